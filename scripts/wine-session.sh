@@ -1,13 +1,14 @@
 # Sourced: an X display, a prepared Wine prefix and a persistent wineserver for this shell.
-# Uses $DISPLAY when it answers, else starts an Xvfb of its own on :99.
+# Uses $TQ_XVFB_DISPLAY when set, else $DISPLAY when it answers, else an Xvfb of its own on :99.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export TQ_BUILD_DIR=${TQ_BUILD_DIR:-$root/build}
 mkdir -p "$TQ_BUILD_DIR"
+[ -n "${TQ_XVFB_DISPLAY:-}" ] && export DISPLAY=$TQ_XVFB_DISPLAY
 if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  export DISPLAY=:99
+  export DISPLAY=${TQ_XVFB_DISPLAY:-:99}
   if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
     TQ_OWN_XVFB=1
-    Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp < /dev/null > "$TQ_BUILD_DIR/xvfb.log" 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp < /dev/null > "$TQ_BUILD_DIR/xvfb.log" 2>&1 &
     for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   fi
 fi
@@ -22,5 +23,5 @@ fi
 # Ends what this session started (call from the sourcing script's exit).
 tq_end_wine_session() {
   "$TQ_WINESERVER" -k > /dev/null 2>&1 || true
-  if [ -n "${TQ_OWN_XVFB:-}" ]; then pkill -f "Xvfb :99 " > /dev/null 2>&1 || true; fi
+  if [ -n "${TQ_OWN_XVFB:-}" ]; then pkill -f "Xvfb $DISPLAY " > /dev/null 2>&1 || true; fi
 }
