@@ -19,3 +19,12 @@ Text WideToGbk(std::wstring_view wide) {
   WideCharToMultiByte(GbkCodePage, 0, wide.data(), size, gbk.data(), length, nullptr, nullptr);
   return gbk;
 }
+
+Text GbkFromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+  return WideToGbk(wide);
+}

@@ -17,3 +17,6 @@ Text WideToGbk(std::wstring_view wide);
 
 // True for a byte that starts a double-byte GBK character.
 inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+// Source files are UTF-8: a GBK text written in the source goes through this.
+Text GbkFromUtf8(std::string_view utf8);

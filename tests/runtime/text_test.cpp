@@ -21,3 +21,8 @@ TEST(GbkText, LeadBytes) {
   EXPECT_FALSE(IsGbkLeadByte(0x80));
   EXPECT_FALSE(IsGbkLeadByte(0xFF));
 }
+
+TEST(GbkText, FromUtf8Source) {
+  EXPECT_EQ(GbkFromUtf8("连连看角色"), "\xC1\xAC\xC1\xAC\xBF\xB4\xBD\xC7\xC9\xAB");
+  EXPECT_EQ(GbkFromUtf8("Tilmarq"), "Tilmarq");
+}

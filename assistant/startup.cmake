@@ -1,0 +1,1 @@
+# Start-up and the main window: sources of tq_assistant, and the program.

@@ -1,0 +1,1 @@
+# Tests of board reading, window search, clicks and pairing.
