@@ -1,0 +1,216 @@
+#pragma once
+// DuiHost: turns an ordinary top-level window into the surface of the toolkit. It owns the
+// window's back buffers, the top-level control list, the caption, the tooltip window, the
+// accelerators, the redraw queue and the user's event routines.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/gdiplus_api.h"
+#include "runtime/text.h"
+#include "toolkit/host/dui_redraw_queue.h"
+
+class DuiControl;
+struct RectF;
+
+// Host messages: window messages the toolkit sends to a host window. 10240 (a focus request)
+// shares its number with the control event DuiGotFocus.
+inline constexpr UINT DuiFocusRequest = 10240;
+inline constexpr UINT DuiRegisterAccelerator = 10251;
+inline constexpr UINT DuiPresent = 10253;
+inline constexpr UINT DuiRepaintControl = 10255;
+inline constexpr UINT DuiQueueDirtyRect = 10256;
+inline constexpr UINT DuiRepaintRects = 10257;
+inline constexpr UINT DuiForwardToControl = 10258;
+inline constexpr UINT DuiForwardToControl2 = 10259;
+
+// wparam of the left press that stands for the second press of a double-click.
+inline constexpr WPARAM DuiDoubleClickFlag = 10086;
+
+// The window property that names a window's host.
+inline constexpr char DuiHostProperty[] = "Tq_Wnd_Control";
+
+// Host style bits.
+inline constexpr int DuiStyleCaptionIcon = 1;
+inline constexpr int DuiStyleCaptionText = 2;
+inline constexpr int DuiStyleCloseButton = 4;
+inline constexpr int DuiStyleMaximizeButton = 8;
+inline constexpr int DuiStyleMinimizeButton = 16;
+inline constexpr int DuiStyleDerive = 1024;
+
+inline constexpr int DuiNotLayered = -1;
+inline constexpr int DuiNotHandled = -1;
+
+struct DuiAccelerator {
+  DuiControl* control = nullptr;
+  int charCode = 0;  // only the low byte is compared
+};
+
+// The host's one tooltip tool; sent to the tooltip window as a TOOLINFOA.
+struct DuiToolTipInfo {
+  UINT size = 0;
+  UINT flags = 0;
+  HWND window = nullptr;
+  UINT_PTR toolId = 0;
+  RECT rect{};
+  HINSTANCE instance = nullptr;
+  Text text;
+  LPARAM userValue = 0;
+};
+
+// Look options of Attach; an option left empty takes its default.
+struct DuiAttachOptions {
+  std::optional<ByteSet> skinImage;
+  std::optional<std::uint32_t> skinColor;
+  std::optional<int> style;
+  std::optional<int> layeredAlpha;
+  std::optional<int> skinLayout;
+  std::optional<int> frameStyle;
+  std::optional<int> controlFadesEnabled;
+  std::optional<int> resizable;
+  std::optional<int> draggable;
+  std::optional<int> blurBehind;
+  std::optional<RECT> skinMargins;
+  std::optional<HWND> skinSourceWindow;
+};
+
+struct DuiWindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Event routines of the user. Control routines get the control (nullptr = the background)
+// and its kind (0 for the background).
+using DuiPaintRoutine = std::function<void(HWND window, Gdiplus::GpGraphics* graphics, int width, int height)>;
+using DuiMessageRoutine = std::function<LRESULT(HWND window, UINT message, WPARAM wparam, LPARAM lparam)>;
+using DuiResizeRoutine = std::function<void(HWND window, int width, int height)>;
+using DuiControlRoutine =
+    std::function<void(HWND window, DuiControl* control, WPARAM wparam, LPARAM lparam, int kind)>;
+
+class DuiHost {
+ public:
+  DuiHost();
+  // A host freed while still attached hands its window back to the previous procedure first.
+  virtual ~DuiHost();
+  // A copy would share the window, buffers, tooltip window and subclassing of the source and
+  // release them twice, so hosts are not copied.
+  DuiHost(const DuiHost&) = delete;
+  DuiHost& operator=(const DuiHost&) = delete;
+
+  // The procedure installed on an attached window; finds its host through DuiHostProperty.
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  virtual LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam);
+  virtual void QueueDirtyRect(const RectF& rect, int mode);
+  virtual void SetControlToolTip(DuiControl* control, const Text* text);
+  virtual void OnSysKeyDown(WPARAM virtualKey, LPARAM lparam);
+  virtual void OnKeyDown(UINT message, WPARAM virtualKey, LPARAM lparam);
+  virtual void OnDestroy(HWND window);
+  virtual void OnSize(HWND window, WPARAM wparam, LPARAM lparam);
+  virtual LRESULT RegisterAccelerator(DuiControl* control, int charCode);
+  virtual void OnTimer(UINT_PTR timerId, LPARAM lparam);
+  virtual void OnMouse(UINT message, WPARAM wparam, LPARAM lparam);
+  virtual int OnBorderMouse(UINT message, LPARAM lparam);
+  virtual int Attach(HWND window, const DuiAttachOptions& options = {});
+  virtual int Draggable(std::optional<int> value = std::nullopt);
+  virtual int FrameStyle(std::optional<int> value = std::nullopt);
+  virtual int SetSkin(const ByteSet* image = nullptr, std::optional<std::uint32_t> color = std::nullopt,
+                      int mode = 0);
+  virtual void LayoutCaption();
+  virtual void BorderColor(std::uint32_t color);
+  virtual void SetFocus(DuiControl* control, int keyboardFlag = 0);
+  // Without a rectangle the whole window is presented (and written back into *rect when given).
+  virtual void Present(RectF* rect = nullptr);
+  virtual void Show(int type, std::optional<int> duration = std::nullopt);
+  virtual void SetCloseAnimation(int type);
+  // cursor is a system cursor id (such as IDC_ARROW's 32512) unless isHandle is set.
+  virtual void SetDefaultCursor(UINT_PTR cursor = 0, int isHandle = 0);
+  virtual void SetOnPaint(DuiPaintRoutine routine = {});
+  virtual void SetOnMessage(DuiMessageRoutine routine = {});
+  virtual void SetOnResize(DuiResizeRoutine routine = {});
+  virtual void SetOnMouseDown(DuiControlRoutine routine = {});
+  virtual void SetOnMouseUp(DuiControlRoutine routine = {});
+  virtual void SetOnClick(DuiControlRoutine routine = {});
+  virtual void SetOnDoubleClick(DuiControlRoutine routine = {});
+  virtual void SetOnRButtonDown(DuiControlRoutine routine);
+  virtual void SetOnRButtonUp(DuiControlRoutine routine);
+  virtual void SetOnMouseLeave(DuiControlRoutine routine);
+  virtual void SetOnMouseEnter(DuiControlRoutine routine);
+  virtual void SetOnGotFocus(DuiControlRoutine routine);
+  virtual void SetOnLostFocus(DuiControlRoutine routine);
+
+  // True while this host is attached to a window (its procedure installed).
+  bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && thunkInstalled; }
+
+  HWND window = nullptr;
+  DuiHost* selfRef = nullptr;
+  WNDPROC previousWndProc = nullptr;
+  // Stands for the executable thunk of the 32-bit design: whether SubclassProc is installed.
+  bool thunkInstalled = false;
+  DuiControl* focusedControl = nullptr;
+  DuiControl* hoverControl = nullptr;
+  DuiControl* pressedControl = nullptr;
+  int mouseCaptured = 0;
+  int suspended = 0;
+  HDC windowDC = nullptr;
+  HDC memoryDC = nullptr;
+  HBITMAP memoryBitmap = nullptr;
+  HBITMAP memoryOldBitmap = nullptr;
+  Gdiplus::GpGraphics* graphics = nullptr;
+  HDC backgroundDC = nullptr;
+  HWND skinSourceWindow = nullptr;
+  HBITMAP backgroundBitmap = nullptr;
+  HBITMAP backgroundOldBitmap = nullptr;
+  Gdiplus::GpImage* skinImage = nullptr;
+  HGLOBAL skinImageMemory = nullptr;
+  std::uint32_t skinColor = 0;
+  DuiControl* firstControl = nullptr;
+  DuiControl* lastControl = nullptr;
+  int style = 0;
+  HWND toolTipWindow = nullptr;
+  int frameStyle = 0;
+  int layeredAlpha = 0;
+  int skinLayout = 0;
+  std::uint32_t borderColor = 0;
+  int resizable = 0;
+  int draggable = 0;
+  int closeAnimation = 0;
+  DuiWindowSize windowSize;
+  Gdiplus::GpRegion* clipRegion = nullptr;
+  DuiControl* focusCueControl = nullptr;
+  int blurBehind = 0;
+  int controlFadesEnabled = 0;
+  HCURSOR defaultCursor = nullptr;
+  RECT skinMargins{};
+  HDC fadeDC = nullptr;
+  HBITMAP fadeBitmap = nullptr;
+  HBITMAP fadeOldBitmap = nullptr;
+  int fadeAlpha = 0;
+  int trackingMouseLeave = 0;
+  std::vector<DuiAccelerator> accelerators;
+  std::vector<std::unique_ptr<DuiControl>> captionButtons;
+  DuiRedrawQueue redrawQueue;
+  DuiToolTipInfo toolTipInfo;
+  std::unique_ptr<DuiControl> captionLabel;
+  DuiPaintRoutine onPaint;
+  DuiMessageRoutine onMessage;
+  DuiControlRoutine onMouseDown;
+  DuiControlRoutine onMouseUp;
+  DuiControlRoutine onClick;
+  DuiControlRoutine onDoubleClick;
+  DuiControlRoutine onRButtonDown;
+  DuiControlRoutine onRButtonUp;
+  DuiControlRoutine onMouseEnter;
+  DuiControlRoutine onMouseLeave;
+  DuiControlRoutine onGotFocus;
+  DuiControlRoutine onLostFocus;
+  DuiResizeRoutine onResize;
+};
+
+// The window's text as GBK bytes, at most 255 of them.
+Text GetWindowTextAnsi(HWND window);
