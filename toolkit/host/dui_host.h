@@ -13,21 +13,15 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
+#include "toolkit/core/dui_messages.h"
 #include "toolkit/host/dui_redraw_queue.h"
 
 class DuiControl;
 struct RectF;
 
-// Host messages: window messages the toolkit sends to a host window. 10240 (a focus request)
-// shares its number with the control event DuiGotFocus.
-inline constexpr UINT DuiFocusRequest = 10240;
-inline constexpr UINT DuiRegisterAccelerator = 10251;
-inline constexpr UINT DuiPresent = 10253;
-inline constexpr UINT DuiRepaintControl = 10255;
-inline constexpr UINT DuiQueueDirtyRect = 10256;
-inline constexpr UINT DuiRepaintRects = 10257;
-inline constexpr UINT DuiForwardToControl = 10258;
-inline constexpr UINT DuiForwardToControl2 = 10259;
+// Host messages not named by the control events: 10240 as sent to a host window is a focus
+// request (lparam the control to focus).
+inline constexpr UINT DuiFocusRequest = DuiGotFocus;
 
 // wparam of the left press that stands for the second press of a double-click.
 inline constexpr WPARAM DuiDoubleClickFlag = 10086;
@@ -44,7 +38,6 @@ inline constexpr int DuiStyleMinimizeButton = 16;
 inline constexpr int DuiStyleDerive = 1024;
 
 inline constexpr int DuiNotLayered = -1;
-inline constexpr int DuiNotHandled = -1;
 
 struct DuiAccelerator {
   DuiControl* control = nullptr;
