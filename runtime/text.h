@@ -3,12 +3,15 @@
 // Conversion always names code page 936, so the program behaves the same on every system locale.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using Text = std::string;
 using ByteSet = std::vector<std::uint8_t>;
+// Bytes owned elsewhere (a resource, a definition) that outlive the view.
+using ByteView = std::span<const std::uint8_t>;
 
 inline constexpr unsigned GbkCodePage = 936;
 
