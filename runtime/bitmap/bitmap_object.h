@@ -13,9 +13,13 @@ class BitmapObject {
  public:
   int width = 0;
   int height = 0;
-  int bitDepth = 0;  // 0: no picture
-  ByteSet pixels;    // implementation's own layout
+  int bitDepth = 0;                    // 0: no picture; else 24 or 32
+  std::vector<std::uint32_t> colours;  // 0x00BBGGRR, rows top-down
 };
+
+// Bit depths a picture can have: BMP files without a colour table.
+inline constexpr int BitmapDepth24 = 24;
+inline constexpr int BitmapDepth32 = 32;
 
 // A new object without a picture.
 std::unique_ptr<BitmapObject> BitmapConstruct();
@@ -33,3 +37,8 @@ ByteSet BitmapToBmp(const BitmapObject& bitmap);
 int BitmapBitDepth(const BitmapObject& bitmap);
 // Frees the picture; the object stays usable and has none.
 void BitmapDestroy(BitmapObject& bitmap);
+
+// Copies the target's whole picture from the source, its pixel (0, 0) from the source's
+// (sourceX, sourceY): the same as BitmapGetPixel/BitmapSetPixel for every target pixel, a row
+// at a time. Pixels outside the source read 0.
+void BitmapCopyArea(BitmapObject& target, const BitmapObject& source, int sourceX, int sourceY);

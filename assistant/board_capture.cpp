@@ -1,0 +1,66 @@
+#include "assistant/board_capture.h"
+
+#include "assistant/program_globals.h"
+#include "assistant/tile_reading_cache.h"
+#include "runtime/bitmap/bitmap_object.h"
+#include "runtime/capture/window_capture.h"
+#include "runtime/compress/compress_bytes.h"
+
+void CaptureGameBoard() {
+  const ByteSet capture = CaptureWindowImage(gameWindow);
+  // An empty capture leaves the object with no picture at all.
+  BitmapLoadBmp(*screenBitmap, capture);
+  kindCount = 0;
+  CutBoard();
+}
+
+void CutBoard() {
+  TileReadingCache cache;
+  for (int row = 1; row <= BoardRows; ++row) {
+    for (int column = 1; column <= BoardColumns; ++column) {
+      const int index = LinearIndex(column, row);
+      ByteSet tile = CutTile(column, row, &cache);
+      if (tile == emptyCellImage) {
+        BoardCell& cell = BoardCellAtIndex(index);
+        cell.kind = 0;
+        cell.image = std::move(tile);
+        cache.RememberCell(index, cell.image);
+      } else {
+        AssignTileKind(index, tile, &cache);
+      }
+    }
+  }
+}
+
+ByteSet CutTile(int column, int row, TileReadingCache* cache) {
+  ByteSet bytes;
+  {
+    const std::unique_ptr<BitmapObject> tile = BitmapConstruct();
+    if (BitmapCreate(*tile, TileSampleWidth, TileSampleHeight, BitmapBitDepth(*screenBitmap))) {
+      BitmapCopyArea(*tile, *screenBitmap, TileSampleX(column), TileSampleY(row));
+      bytes = BitmapToBmp(*tile);
+    }
+  }
+  // Once the empty cell's picture is known the packed size decides nothing, so it is not made.
+  if (emptyCellImage.empty()) {
+    const std::size_t packedSize = cache ? cache->PackedSize(bytes) : CompressBytes(bytes).size();
+    if (packedSize < EmptyTilePackedSizeLimit) emptyCellImage = bytes;
+  }
+  return bytes;
+}
+
+void AssignTileKind(int linearIndex, const ByteSet& image, TileReadingCache* cache) {
+  BoardCell& cell = BoardCellAtIndex(linearIndex);
+  int sameCell = 0;
+  if (linearIndex > 1) {
+    if (cache) {
+      sameCell = cache->FirstCellWithImage(image);
+    } else {
+      for (int earlier = 1; earlier < linearIndex && sameCell == 0; ++earlier)
+        if (BoardCellAtIndex(earlier).image == image) sameCell = earlier;
+    }
+  }
+  cell.kind = sameCell != 0 ? BoardCellAtIndex(sameCell).kind : ++kindCount;
+  cell.image = image;
+  if (cache) cache->RememberCell(linearIndex, cell.image);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Reading the game board from a capture of the game window: 19 x 11 samples of 26 x 30 pixels,
+// the empty cell recognised by how small its picture packs, equal pictures numbered alike.
+
+#include <cstdint>
+
+#include "runtime/text.h"
+
+class TileReadingCache;
+
+// Sample geometry, in pixels of the game window's whole rectangle.
+inline constexpr int TileSampleWidth = 26;
+inline constexpr int TileSampleHeight = 30;
+inline constexpr int TileSampleLeft = 14;    // column 1
+inline constexpr int TileSampleTop = 185;    // row 1
+inline constexpr int TileSamplePitchX = 31;
+inline constexpr int TileSamplePitchY = 35;
+// A tile whose packed block is smaller than this may be the empty cell.
+inline constexpr std::size_t EmptyTilePackedSizeLimit = 80;
+
+constexpr int TileSampleX(int column) { return TileSampleLeft + TileSamplePitchX * (column - 1); }
+constexpr int TileSampleY(int row) { return TileSampleTop + TileSamplePitchY * (row - 1); }
+
+// Captures gameWindow into screenBitmap and reads the whole board from it.
+void CaptureGameBoard();
+// Rewrites all 209 cells of the board from screenBitmap, row by row.
+void CutBoard();
+// The tile image (BMP file bytes) of one sample of screenBitmap; takes emptyCellImage when it
+// is still empty and this tile packs small. A cache shared over one pass saves repeated work
+// and gives the same result.
+ByteSet CutTile(int column, int row, TileReadingCache* cache = nullptr);
+// Gives cell linearIndex the kind of the first earlier cell with the same image, else the next
+// new kind, and stores the image in the cell. The cache must have seen every earlier cell of
+// the pass.
+void AssignTileKind(int linearIndex, const ByteSet& image, TileReadingCache* cache = nullptr);

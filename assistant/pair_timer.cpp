@@ -1,0 +1,7 @@
+#include "assistant/pair_timer.h"
+
+#include "assistant/main_window.h"
+
+void SetPairTimerPeriod(int periodMs) {
+  WriteControlProperty(MainWindow(), PairTimer, FormProperty::TimerPeriod, periodMs);
+}

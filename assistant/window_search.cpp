@@ -1,0 +1,93 @@
+#include "assistant/window_search.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "assistant/gbk_matching.h"
+#include "assistant/program_globals.h"
+#include "runtime/win_handles.h"
+
+namespace {
+
+// Title and class buffers: at most 254 characters of either are read.
+constexpr int WindowTextBufferSize = 255;
+
+Text WideBufferToGbk(const wchar_t* buffer) { return WideToGbk(std::wstring_view(buffer, std::wcslen(buffer))); }
+
+bool ProcessNameMatches(const std::vector<ProcessInfo>& processes, std::int32_t processId,
+                        const Text& lowerName) {
+  return std::any_of(processes.begin(), processes.end(), [&](const ProcessInfo& process) {
+    return process.processId == processId && GbkAsciiLower(process.exeName) == lowerName;
+  });
+}
+
+}  // namespace
+
+HWND FindWindowByProcessClassTitle(const Text& processName, const Text& className,
+                                   const Text& titleFragment) {
+  if (processName.empty() && className.empty() && titleFragment.empty()) return NoGameWindow;
+  std::vector<ProcessInfo> processes;
+  std::vector<WindowInfo> windows;
+  ListProcesses(processes);
+  ListTopLevelWindows(windows, false);
+  const Text lowerName = GbkAsciiLower(processName);
+  for (const WindowInfo& info : windows) {
+    if (!processName.empty() && !ProcessNameMatches(processes, info.processId, lowerName)) continue;
+    if (!className.empty() && info.className != className) continue;
+    if (!titleFragment.empty() && !TitleMatchesFragment(info.title, titleFragment)) continue;
+    return info.window;
+  }
+  return NoGameWindow;
+}
+
+int ListProcesses(std::vector<ProcessInfo>& list, bool withPaths) {
+  std::vector<ProcessInfo> processes;
+  UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0));
+  if (snapshot && snapshot.get() != INVALID_HANDLE_VALUE) {
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+      if (entry.th32ProcessID == 0) continue;
+      ProcessInfo process;
+      process.parentProcessId = static_cast<std::int32_t>(entry.th32ParentProcessID);
+      process.processId = static_cast<std::int32_t>(entry.th32ProcessID);
+      process.exeName = WideBufferToGbk(entry.szExeFile);
+      if (withPaths) process.exePath = GetProcessImagePath(process.processId);
+      processes.push_back(std::move(process));
+    }
+  }
+  list = std::move(processes);
+  return static_cast<int>(list.size());
+}
+
+Text GetProcessImagePath(std::int32_t processId) {
+  UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, static_cast<DWORD>(processId)));
+  if (!snapshot || snapshot.get() == INVALID_HANDLE_VALUE) return {};
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof module;
+  if (!Module32FirstW(snapshot.get(), &module)) return {};
+  return WideBufferToGbk(module.szExePath);
+}
+
+int ListTopLevelWindows(std::vector<WindowInfo>& list, bool visibleOnly) {
+  std::vector<WindowInfo> windows;
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (visibleOnly && !IsWindowVisible(window)) continue;
+    WindowInfo info;
+    info.window = window;
+    wchar_t buffer[WindowTextBufferSize] = {};
+    GetWindowTextW(window, buffer, WindowTextBufferSize);
+    info.title = WideBufferToGbk(buffer);
+    buffer[0] = L'\0';
+    GetClassNameW(window, buffer, WindowTextBufferSize);
+    info.className = WideBufferToGbk(buffer);
+    DWORD processId = 0;
+    info.threadId = static_cast<std::int32_t>(GetWindowThreadProcessId(window, &processId));
+    info.processId = static_cast<std::int32_t>(processId);
+    windows.push_back(std::move(info));
+  }
+  list = std::move(windows);
+  return static_cast<int>(list.size());
+}
