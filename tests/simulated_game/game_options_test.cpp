@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "game_options.h"
+
+namespace {
+
+TEST(GameOptions, ReadsEveryOption) {
+  std::string error;
+  const auto options = ParseGameOptions({L"--seed", L"4000000000", L"--pairs", L"104", L"--kinds", L"30",
+                                         L"--board", L"Z:\\b.txt", L"--state", L"Z:\\s.txt", L"--pos", L"-5", L"7",
+                                         L"--pair-delay-ms", L"25", L"--close-after-pairs", L"3"},
+                                        error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->seed, 4000000000u);
+  EXPECT_EQ(options->pairs, 104);
+  EXPECT_EQ(options->kinds, 30);
+  EXPECT_EQ(options->boardFile, L"Z:\\b.txt");
+  EXPECT_EQ(options->stateFile, L"Z:\\s.txt");
+  EXPECT_EQ(options->left, -5);
+  EXPECT_EQ(options->top, 7);
+  EXPECT_EQ(options->pairDelayMs, 25);
+  EXPECT_EQ(options->closeAfterPairs, 3);
+}
+
+TEST(GameOptions, RefusesBadArguments) {
+  const std::vector<std::vector<std::wstring>> cases = {
+      {L"--pairs", L"105"},   {L"--pairs", L"-1"}, {L"--pairs"},         {L"--kinds", L"0"},
+      {L"--kinds", L"37"},    {L"--seed", L"x"},   {L"--seed", L"4294967296"}, {L"--pos", L"10"},
+      {L"--frobnicate"},      {L"--state"},        {L"--pair-delay-ms", L"1.5"}, {L"--close-after-pairs", L""},
+  };
+  for (const auto& arguments : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseGameOptions(arguments, error).has_value()) << arguments[0];
+    EXPECT_FALSE(error.empty()) << arguments[0];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The simulated game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+  std::uint32_t seed = 1;
+  int pairs = 60;
+  int kinds = 36;
+  std::wstring boardFile;  // when given, the board comes from it instead of the seed
+  std::wstring stateFile;  // rewritten after every click; none when empty
+  int left = 440;          // clear of the assistant's window at (20, 20)
+  int top = 20;
+  int pairDelayMs = 0;       // pause after each removed pair, to stretch a run out
+  int closeAfterPairs = 0;   // close the window once this many pairs are gone; 0 = never
+};
+
+inline constexpr const char* GameUsage =
+    "usage: simulated_game [--seed N] [--pairs N] [--kinds N] [--board FILE] [--state FILE]\n"
+    "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N]\n";
+
+// Arguments without the program name. On a bad argument returns nothing and says why.
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arguments, std::string& error);

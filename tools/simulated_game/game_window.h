@@ -1,0 +1,45 @@
+#pragma once
+// The simulated game's window: draws the board and plays the clicks posted to it.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "game_options.h"
+#include "game_play.h"
+#include "runtime/win_handles.h"
+#include "tile_pictures.h"
+
+class GameWindow {
+ public:
+  GameWindow(const GameOptions& options, const GameBoard& board);
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Creates and shows the window; false when Windows refuses.
+  bool Open();
+  HWND window() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnLeftButtonDown(int x, int y);
+  void OnDestroyed();
+  void Redraw();
+  void DrawBoard();
+  void DrawStatus();
+  void WriteState() const;
+
+  GameOptions options_;
+  GamePlay play_;
+  bool running_ = true;
+  HWND window_ = nullptr;
+  // The whole picture is composed off screen and shown in one blit, so a capture never
+  // catches a half-drawn board.
+  // Declared before the DC, so the DC goes first and the bitmap is no longer selected.
+  UniqueBitmap backBitmap_;
+  UniqueMemoryDc backDc_;
+  std::uint32_t* backPixels_ = nullptr;
+  std::vector<std::vector<GamePixel>> pictures_;  // by kind - 1
+};
