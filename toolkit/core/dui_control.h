@@ -144,6 +144,7 @@ class DuiControl {
 
  private:
   friend void DestroyControlChain(DuiControl* first);
+  friend void DestroyControlTree(DuiControl* first);
   void ClearBaseFields();
   void MakeBitmap();
   void StopFadeTimer();

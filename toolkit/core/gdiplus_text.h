@@ -1,0 +1,22 @@
+#pragma once
+// Text conversion for GDI+ and text measuring.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "runtime/gdiplus_api.h"
+#include "runtime/text.h"
+#include "toolkit/core/rect_f.h"
+
+// The text in UTF-16 (c_str() gives the terminated form GDI+ takes); empty for an empty text.
+std::wstring AnsiToWide(std::string_view text, UINT codePage = GbkCodePage);
+// The UTF-16 text as code-page bytes, without a terminating NUL of its own.
+Text WideToAnsi(std::wstring_view wide, UINT codePage = GbkCodePage);
+
+// Measures the text with GdipMeasureString. No layout rectangle (or an all-zero one) means no
+// wrapping and no clipping. False for an empty text or a GDI+ failure; *out is then unchanged.
+bool MeasureTextAnsi(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
+                     Gdiplus::GpStringFormat* format = nullptr, const RectF* layout = nullptr,
+                     RectF* out = nullptr);
