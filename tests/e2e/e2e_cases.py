@@ -1,0 +1,192 @@
+"""End-to-end cases: the simulated game and Tilmarq as real processes, Home pressed through the
+X server, and the game's board afterwards compared with what the pairing rule predicts from the
+game's starting board.
+
+usage: e2e_cases.py CASE --game simulated_game.exe --tilmarq tilmarq.exe --wine-exec wine-exec.sh
+                    --work FOLDER
+"""
+
+import argparse
+import random
+import sys
+import time
+
+import e2e_session as e2e
+import pairing_rule as rule
+
+KINDS = 36
+DENSE_SEED = 1  # the rule leaves 182 of its 208 tiles
+FULL_BOARD_PAIRS = 104
+SLOW_PAIR_MS = 40
+
+
+def clearable_board(pairs, first_seed=1):
+    """A board of `pairs` random pairs that the pairing rule clears completely."""
+    for seed in range(first_seed, first_seed + 1000):
+        pick = random.Random(seed)
+        places = pick.sample(range(rule.COLUMNS * rule.ROWS), 2 * pairs)
+        rows = [[0] * rule.COLUMNS for _ in range(rule.ROWS)]
+        for i in range(pairs):
+            kind = pick.randint(1, KINDS)
+            for place in places[2 * i:2 * i + 2]:
+                rows[place // rule.COLUMNS][place % rule.COLUMNS] = kind
+        predicted, left = rule.predict(rows)
+        if not any(any(r) for r in left):
+            return rows
+    raise AssertionError("no clearable board of %d pairs" % pairs)
+
+
+def write_board(session, name, rows):
+    path = "%s/%s-board.txt" % (session.work, name)
+    with open(path, "w") as f:
+        f.write("# %d tiles\n" % sum(k != 0 for r in rows for k in r))
+        for row in rows:
+            f.write(" ".join(str(k) for k in row) + "\n")
+    return e2e.windows_path(path)
+
+
+def tiles(rows):
+    return sum(k != 0 for r in rows for k in r)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_as_predicted(start, end, accepted_duplicates=False):
+    """The game ended where the rule says, and took every pair Tilmarq clicked."""
+    predicted_pairs, predicted_rows = rule.predict(start.board)
+    check(end.board == predicted_rows,
+          "board differs from the prediction:\n%s\npredicted:\n%s" % (
+              "\n".join(" ".join("%2d" % k for k in r) for r in end.board),
+              "\n".join(" ".join("%2d" % k for k in r) for r in predicted_rows)))
+    check(end.removed == predicted_pairs,
+          "pairs removed in another order than predicted: %s\npredicted %s" % (end.removed, predicted_pairs))
+    check(end.clicks_rejected == 0, "%d clicks did not make a pair" % end.clicks_rejected)
+    if not accepted_duplicates:
+        check(end.clicks_on_empty == 0, "%d clicks hit empty cells" % end.clicks_on_empty)
+        check(end.clicks == 2 * len(predicted_pairs), "%d clicks for %d pairs" % (end.clicks, len(predicted_pairs)))
+    return predicted_pairs
+
+
+def clear_with_home(session, tilmarq, name, pairs=30):
+    """A fresh clearable game, Home, and the board cleared as predicted."""
+    game = session.start_game(name, "--board", write_board(session, name, clearable_board(pairs)))
+    start = game.state()
+    e2e.press_home(tilmarq.main_window)
+    end = game.wait_until_settled()
+    check_as_predicted(start, end)
+    check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
+    return game
+
+
+def case_clears_board(session):
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--board", write_board(session, "game", clearable_board(40)))
+    start = game.state()
+    check(start.tiles_left == 80, "the game dealt %d tiles, not 80" % start.tiles_left)
+    session.shot("before")
+    e2e.press_home(tilmarq.main_window)
+    end = game.wait_until_settled()
+    session.shot("after")
+    pairs = check_as_predicted(start, end)
+    check(end.tiles_left == 0 and len(pairs) == 40, "%d tiles left" % end.tiles_left)
+
+
+def case_stuck_dense_board(session):
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--seed", DENSE_SEED, "--pairs", FULL_BOARD_PAIRS, "--kinds", KINDS)
+    start = game.state()
+    predicted_pairs, predicted_rows = rule.predict(start.board)
+    check(tiles(predicted_rows) > 0, "seed %d is cleared by the rule; the case needs a board that sticks" % DENSE_SEED)
+    e2e.press_home(tilmarq.main_window)
+    end = game.wait_until_settled()
+    check_as_predicted(start, end)
+    check(end.tiles_left == tiles(predicted_rows), "%d tiles left" % end.tiles_left)
+    # The timer stopped with the board: nothing more arrives.
+    time.sleep(2)
+    later = game.state()
+    check(later.clicks == end.clicks, "%d more clicks after the board stuck" % (later.clicks - end.clicks))
+    check(tilmarq.still_well(), "Tilmarq is gone")
+
+
+def case_no_game_window(session):
+    tilmarq = session.start_tilmarq()
+    e2e.press_home(tilmarq.main_window)
+    time.sleep(2)
+    check(tilmarq.still_well(), "Tilmarq did not survive Home without a game")
+    # A game opened afterwards is left alone until Home is pressed again, then cleared.
+    game = session.start_game("idle", "--seed", 3, "--pairs", 30)
+    time.sleep(1.5)
+    check(game.state().clicks == 0, "the game got clicks without a Home press")
+    clear_with_home(session, tilmarq, "game")
+
+
+def case_second_home_during_run(session):
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--board", write_board(session, "game", clearable_board(40)),
+                              "--pair-delay-ms", SLOW_PAIR_MS)
+    start = game.state()
+    e2e.press_home(tilmarq.main_window)
+    e2e.wait_for(lambda: game.state().pairs_removed >= 5, 30, "the first pairs to go")
+    e2e.press_home(tilmarq.main_window)
+    middle = game.state()
+    check(0 < middle.tiles_left, "the run was over before the second press")
+    end = game.wait_until_settled()
+    # The second reading starts again from what the screen showed, so clicks on pairs already
+    # gone may come twice; they must land on empty cells, never make a wrong pair.
+    check_as_predicted(start, end, accepted_duplicates=True)
+    check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
+    print("clicks on cells already empty: %d" % end.clicks_on_empty)
+
+
+def case_game_closed_during_run(session):
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--board", write_board(session, "game", clearable_board(40)),
+                              "--pair-delay-ms", SLOW_PAIR_MS, "--close-after-pairs", 5)
+    start = game.state()
+    predicted_pairs, _ = rule.predict(start.board)
+    e2e.press_home(tilmarq.main_window)
+    e2e.wait_for(lambda: not game.alive(), 30, "the game to close")
+    end = game.state()
+    check(end.running == 0 and end.removed == predicted_pairs[:5],
+          "the game closed after %s, not the first 5 predicted pairs" % end.removed)
+    check(end.clicks_rejected == 0, "%d clicks did not make a pair" % end.clicks_rejected)
+    time.sleep(2)
+    check(tilmarq.still_well(), "Tilmarq did not survive the game closing")
+    clear_with_home(session, tilmarq, "next-game")
+
+
+CASES = {
+    "clears_board": case_clears_board,
+    "stuck_dense_board": case_stuck_dense_board,
+    "no_game_window": case_no_game_window,
+    "second_home_during_run": case_second_home_during_run,
+    "game_closed_during_run": case_game_closed_during_run,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--tilmarq", required=True)
+    parser.add_argument("--wine-exec", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    session = e2e.Session(args.wine_exec, args.game, args.tilmarq, args.work)
+    try:
+        CASES[args.case](session)
+    except AssertionError as failure:
+        session.shot("failure")
+        print("FAILED %s: %s" % (args.case, failure))
+        return 1
+    finally:
+        session.end()
+    print("passed %s" % args.case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,229 @@
+"""Real processes for the end-to-end tests: the simulated game and Tilmarq under Wine on an X
+display, the X windows they show, the Home key pressed as a user presses it, and the game's
+state file read back."""
+
+import os
+import re
+import subprocess
+import time
+
+# Chinese Windows runs with code page 936; Wine takes it from the locale.
+CHINESE_LOCALE = "zh_CN.UTF-8"
+GAME_TITLE = "连连看角色"
+TILMARQ_MAIN_WINDOW_POSITION = (20, 20)
+
+_WINDOW_LINE = re.compile(
+    r'^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"([^"]*)" "([^"]*)")?\)\s+'
+    r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)")
+
+
+class XWindow:
+    def __init__(self, xid, name, program, width, height, left, top):
+        self.xid, self.name, self.program = xid, name, program
+        self.width, self.height, self.left, self.top = width, height, left, top
+
+    def __repr__(self):
+        return "%s %r of %s %dx%d+%d+%d" % (self.xid, self.name, self.program, self.width, self.height,
+                                            self.left, self.top)
+
+
+def is_viewable(xid):
+    out = subprocess.run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+    return "IsViewable" in out
+
+
+def visible_windows(program=None):
+    """Top-level X windows that are shown, optionally only those of one .exe."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True,
+                         encoding="utf-8", errors="replace").stdout
+    found = []
+    for line in out.splitlines():
+        m = _WINDOW_LINE.match(line)
+        if not m:
+            continue
+        xid, name, res_name = m.group(1), m.group(2) or "", m.group(3) or ""
+        width, height, left, top = (int(m.group(i)) for i in range(5, 9))
+        if width <= 1 or height <= 1:
+            continue
+        if program and res_name.lower() != program.lower():
+            continue
+        if is_viewable(xid):
+            found.append(XWindow(xid, name, res_name, width, height, left, top))
+    return found
+
+
+def wait_for(condition, timeout, what, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(interval)
+    raise AssertionError("timed out after %g s waiting for %s" % (timeout, what))
+
+
+def windows_path(path):
+    """A Linux path as Wine's Z: drive names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def press_home(window):
+    """Home reaches a hot key only while a Wine window has the X keyboard focus."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
+    subprocess.run(["xdotool", "key", "Home"], check=True, timeout=10)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=False, timeout=30)
+
+
+class GameState:
+    """The simulated game's state file, parsed."""
+
+    def __init__(self, text):
+        self.text = text
+        lines = text.splitlines()
+        self.values = {}
+        i = 0
+        while i < len(lines):
+            key, _, rest = lines[i].partition(" ")
+            if key == "board":
+                self.board = [[int(k) for k in row.split()] for row in lines[i + 1:i + 12]]
+                i += 12
+                continue
+            if key == "removed":
+                count = int(rest)
+                self.removed = [tuple(int(v) for v in row.split()) for row in lines[i + 1:i + 1 + count]]
+                self.removed = [((a, b), (c, d)) for a, b, c, d in self.removed]
+                i += 1 + count
+                continue
+            self.values[key] = rest
+            i += 1
+
+    def __getattr__(self, key):
+        values = self.__dict__.get("values", {})
+        if key in values:
+            return int(values[key].split()[0])
+        raise AttributeError(key)
+
+
+class Process:
+    """A Windows program started under Wine; ended by its own id when the test is done."""
+
+    def __init__(self, wine_exec, exe, args, log_path):
+        env = dict(os.environ, LC_ALL=CHINESE_LOCALE)
+        self.log = open(log_path, "wb")
+        self.popen = subprocess.Popen([wine_exec, exe] + list(args), stdin=subprocess.DEVNULL,
+                                      stdout=self.log, stderr=subprocess.STDOUT, env=env)
+
+    def alive(self):
+        return self.popen.poll() is None
+
+    def end(self):
+        if self.alive():
+            self.popen.kill()
+        try:
+            self.popen.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        self.log.close()
+
+
+class Game(Process):
+    def __init__(self, session, name, args):
+        self.state_path = os.path.join(session.work, name + "-state.txt")
+        if os.path.exists(self.state_path):
+            os.remove(self.state_path)
+        super().__init__(session.wine_exec, session.game_exe,
+                         list(args) + ["--state", windows_path(self.state_path)],
+                         os.path.join(session.work, name + ".log"))
+
+    def wait_until_shown(self):
+        wait_for(lambda: os.path.exists(self.state_path) or not self.alive(), 30, "the game's first state")
+        if not self.alive():
+            raise AssertionError("the game ended at start: %s" % open(self.log.name, "rb").read())
+        self.window = wait_for(self._find_window, 30, "the game window")
+        time.sleep(0.3)  # let the first picture reach the X server
+
+    def _find_window(self):
+        mine = [w for w in visible_windows("simulated_game.exe") if GAME_TITLE in w.name]
+        return mine[0] if mine else None
+
+    def state(self):
+        with open(self.state_path, encoding="ascii") as f:
+            return GameState(f.read())
+
+    def wait_until_settled(self, quiet=2.0, timeout=90):
+        """The state once it has not changed for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            with open(self.state_path, encoding="ascii") as f:
+                text = f.read()
+            if text != last:
+                last, since = text, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return GameState(text)
+            time.sleep(0.1)
+        raise AssertionError("the game's board kept changing for %g s" % timeout)
+
+
+class Tilmarq(Process):
+    def __init__(self, session):
+        super().__init__(session.wine_exec, session.tilmarq_exe, [], os.path.join(session.work, "tilmarq.log"))
+        self.main_window = None
+
+    def windows(self):
+        return visible_windows(os.path.basename(self.popen.args[1]))
+
+    def wait_until_ready(self, timeout=60):
+        """Tilmarq takes the Home key once its main window stands at (20, 20), after its welcome
+        notice has been closed. A notice that comes up is closed as a user would: Enter."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.alive():
+                raise AssertionError("Tilmarq ended while starting")
+            shown = self.windows()
+            main = [w for w in shown if (w.left, w.top) == TILMARQ_MAIN_WINDOW_POSITION]
+            others = [w for w in shown if w not in main]
+            if main and not others:
+                time.sleep(0.5)  # the hot key is registered right after the move
+                self.main_window = main[0]
+                return self.main_window
+            for notice in others:
+                subprocess.run(["xdotool", "windowfocus", "--sync", notice.xid], check=False, timeout=10)
+                subprocess.run(["xdotool", "key", "Return"], check=False, timeout=10)
+                time.sleep(0.5)
+            time.sleep(0.2)
+        raise AssertionError("Tilmarq's main window never reached (20, 20)")
+
+    def still_well(self):
+        return self.alive() and any(w.xid == self.main_window.xid for w in self.windows())
+
+
+class Session:
+    """The programs of one test case and the folder its files go to; ends what it started."""
+
+    def __init__(self, wine_exec, game_exe, tilmarq_exe, work):
+        self.wine_exec, self.game_exe, self.tilmarq_exe, self.work = wine_exec, game_exe, tilmarq_exe, work
+        os.makedirs(work, exist_ok=True)
+        self.processes = []
+
+    def start_game(self, name, *args):
+        game = Game(self, name, [str(a) for a in args])
+        self.processes.append(game)
+        game.wait_until_shown()
+        return game
+
+    def start_tilmarq(self):
+        tilmarq = Tilmarq(self)
+        self.processes.append(tilmarq)
+        tilmarq.wait_until_ready()
+        return tilmarq
+
+    def shot(self, name):
+        screenshot(os.path.join(self.work, name + ".png"))
+
+    def end(self):
+        for process in reversed(self.processes):
+            process.end()
