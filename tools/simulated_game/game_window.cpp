@@ -30,6 +30,10 @@ GameWindow::GameWindow(const GameOptions& options, const GameBoard& board) : opt
   for (int kind = 1; kind <= GamePictureCount; ++kind) pictures_.push_back(TileFacePixels(kind));
 }
 
+GameWindow::~GameWindow() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+}
+
 bool GameWindow::Open() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
@@ -38,7 +42,7 @@ bool GameWindow::Open() {
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.lpszClassName = GameWindowClass;
-  if (!RegisterClassExW(&windowClass)) return false;
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);

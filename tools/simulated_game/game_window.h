@@ -14,6 +14,7 @@
 class GameWindow {
  public:
   GameWindow(const GameOptions& options, const GameBoard& board);
+  ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "board_fixture.h"
+#include "game_layout.h"
+#include "game_window.h"
+#include "tile_pictures.h"
+
+namespace {
+
+constexpr int SampleWidth = 26;
+constexpr int SampleHeight = 30;
+constexpr int ColourTolerance = 2;
+
+int ClickX(int col) { return 31 * col - 2; }
+int ClickY(int row) { return 34 * row + 163; }
+int SampleLeft(int col) { return 14 + 31 * (col - 1); }
+int SampleTop(int row) { return 185 + 35 * (row - 1); }
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The window's pixels as another program reads them: a blit from its window DC.
+class WindowPixels {
+ public:
+  explicit WindowPixels(HWND window) : pixels_(GameWindowWidth * GameWindowHeight) {
+    WindowDc source(window, GetWindowDC(window));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = GameWindowWidth;
+    info.bmiHeader.biHeight = -GameWindowHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(source.get()));
+    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+    BitBlt(dc.get(), 0, 0, GameWindowWidth, GameWindowHeight, source.get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* data = static_cast<const std::uint32_t*>(bits);
+    pixels_.assign(data, data + GameWindowWidth * GameWindowHeight);
+    SelectObject(dc.get(), old);
+  }
+  GamePixel at(int x, int y) const { return pixels_[static_cast<size_t>(y * GameWindowWidth + x)] & 0xFFFFFF; }
+
+ private:
+  std::vector<std::uint32_t> pixels_;
+};
+
+bool Near(GamePixel a, GamePixel b) {
+  for (int shift : {0, 8, 16}) {
+    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (difference > ColourTolerance || difference < -ColourTolerance) return false;
+  }
+  return true;
+}
+
+// Interior points of a cell's sample, two pixels in from its edges.
+std::vector<std::pair<int, int>> InteriorPoints() {
+  return {{2, 2}, {SampleWidth - 3, 2}, {2, SampleHeight - 3}, {SampleWidth - 3, SampleHeight - 3}, {13, 15}};
+}
+
+void ExpectCellShows(const WindowPixels& pixels, GameCell cell, int kind) {
+  const std::vector<GamePixel> face = kind ? TileFacePixels(kind) : std::vector<GamePixel>{};
+  for (const auto& [dx, dy] : InteriorPoints()) {
+    const GamePixel expected = kind ? face[static_cast<size_t>((dy + TileFaceInset) * TileFaceWidth + dx + TileFaceInset)]
+                                    : TableColour;
+    const GamePixel seen = pixels.at(SampleLeft(cell.col) + dx, SampleTop(cell.row) + dy);
+    EXPECT_TRUE(Near(seen, expected)) << "cell " << cell.col << "," << cell.row << " at +" << dx << ",+" << dy
+                                      << ": " << std::hex << seen << " not " << expected;
+  }
+}
+
+void PostClick(HWND window, GameCell cell) {
+  const LPARAM point = MAKELPARAM(ClickX(cell.col), ClickY(cell.row));
+  PostMessageW(window, WM_MOUSEMOVE, 0, point);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageW(window, WM_LBUTTONUP, 0, point);
+}
+
+std::string ReadFile(const std::wstring& path) {
+  FILE* file = _wfopen(path.c_str(), L"rb");
+  if (!file) return {};
+  std::string text;
+  char buffer[1024];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+class GameWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    options_.stateFile = std::wstring(folder) + L"tq_game_window_test_state.txt";
+    options_.left = 0;
+    options_.top = 0;
+    DeleteFileW(options_.stateFile.c_str());
+    // An A pair at the two ends of the top row; a B pair walled in, with a C between.
+    board_ = DrawnBoard(1, {"A.................A"});
+    board_[static_cast<size_t>(CellIndex(FirstB))] = 2;
+    board_[static_cast<size_t>(CellIndex(TileC))] = 3;
+    board_[static_cast<size_t>(CellIndex(SecondB))] = 2;
+  }
+  static constexpr GameCell FirstB{5, 6};
+  static constexpr GameCell TileC{6, 6};
+  static constexpr GameCell SecondB{7, 6};
+  void TearDown() override { DeleteFileW(options_.stateFile.c_str()); }
+
+  GameOptions options_;
+  GameBoard board_{};
+};
+
+TEST_F(GameWindowTest, DrawsEachKindInsideItsSample) {
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  PumpMessages();
+  const WindowPixels pixels(game.window());
+  ExpectCellShows(pixels, {1, 1}, 1);
+  ExpectCellShows(pixels, {19, 1}, 1);
+  ExpectCellShows(pixels, FirstB, 2);
+  ExpectCellShows(pixels, TileC, 3);
+  ExpectCellShows(pixels, {19, 11}, WallKind);
+  ExpectCellShows(pixels, {2, 1}, 0);
+  ExpectCellShows(pixels, {10, 6}, WallKind);
+  EXPECT_NE(ReadFile(options_.stateFile).find("tiles_left " + std::to_string(TilesLeft(board_)) + "\n"),
+            std::string::npos);
+}
+
+TEST_F(GameWindowTest, PostedClicksRemoveAPairAndRejectABlockedOne) {
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  PostClick(game.window(), FirstB);
+  PostClick(game.window(), SecondB);
+  PumpMessages();
+  const std::string state = ReadFile(options_.stateFile);
+  EXPECT_NE(state.find("pairs_removed 1\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("clicks 4\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("clicks_rejected 1\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("removed 1\n1 1 19 1\n"), std::string::npos) << state;
+  const WindowPixels pixels(game.window());
+  ExpectCellShows(pixels, {1, 1}, 0);
+  ExpectCellShows(pixels, {19, 1}, 0);
+  ExpectCellShows(pixels, SecondB, 2);  // selected, and its picture unchanged by the mark
+}
+
+TEST_F(GameWindowTest, ClosesAfterTheGivenPairsAndSaysSo) {
+  options_.closeAfterPairs = 1;
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  PostClick(game.window(), FirstB);
+  PumpMessages();
+  EXPECT_FALSE(IsWindow(game.window()));
+  const std::string state = ReadFile(options_.stateFile);
+  EXPECT_NE(state.find("running 0\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("clicks 2\n"), std::string::npos) << state;
+}
+
+}  // namespace
