@@ -4,6 +4,7 @@
 // accelerators, the redraw queue and the user's event routines.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 #include <functional>
@@ -14,10 +15,11 @@
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
 #include "toolkit/core/dui_messages.h"
+#include "toolkit/core/image_bytes.h"
+#include "toolkit/core/rect_f.h"
 #include "toolkit/host/dui_redraw_queue.h"
 
 class DuiControl;
-struct RectF;
 
 // Host messages not named by the control events: 10240 as sent to a host window is a focus
 // request (lparam the control to focus).
@@ -117,8 +119,8 @@ class DuiHost {
   virtual void LayoutCaption();
   virtual void BorderColor(std::uint32_t color);
   virtual void SetFocus(DuiControl* control, int keyboardFlag = 0);
-  // Without a rectangle the whole window is presented (and written back into *rect when given).
-  virtual void Present(RectF* rect = nullptr);
+  // Without a rectangle the whole window is presented.
+  virtual void Present(std::optional<RectF> rect = std::nullopt);
   virtual void Show(int type, std::optional<int> duration = std::nullopt);
   virtual void SetCloseAnimation(int type);
   // cursor is a system cursor id (such as IDC_ARROW's 32512) unless isHandle is set.
@@ -160,7 +162,7 @@ class DuiHost {
   HBITMAP backgroundBitmap = nullptr;
   HBITMAP backgroundOldBitmap = nullptr;
   Gdiplus::GpImage* skinImage = nullptr;
-  HGLOBAL skinImageMemory = nullptr;
+  ImageMemory skinImageMemory;
   std::uint32_t skinColor = 0;
   DuiControl* firstControl = nullptr;
   DuiControl* lastControl = nullptr;
@@ -203,6 +205,15 @@ class DuiHost {
   DuiControlRoutine onGotFocus;
   DuiControlRoutine onLostFocus;
   DuiResizeRoutine onResize;
+
+ private:
+  // The control behind a reference that arrived from outside, when it is live and on this host.
+  DuiControl* OwnControl(const void* candidate) const;
+  LRESULT PassOn(UINT message, WPARAM wparam, LPARAM lparam);
+  void FillMinMaxInfo(MINMAXINFO* info) const;
+  TTTOOLINFOA ToolTipInfoForWindow() const;
+  void StepSkinCrossFade(UINT_PTR timerId);
+  void BuildCaption();
 };
 
 // The window's text as GBK bytes, at most 255 of them.

@@ -4,11 +4,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "runtime/gdiplus_api.h"
+#include "toolkit/core/rect_f.h"
 
-struct RectF;
 class DuiHost;
 
 // Queue modes (wparam of DuiQueueDirtyRect).
@@ -16,12 +17,15 @@ inline constexpr int DuiQueueAppend = 0;
 inline constexpr int DuiQueueRepaintNow = 1;
 inline constexpr int DuiQueuePrepend = 2;
 
-struct DuiDirtyRect;
+struct DuiDirtyRect {
+  RectF rect;
+  int mode = DuiQueueAppend;  // the mode it was added with
+};
 
 class DuiRedrawQueue {
  public:
   DuiRedrawQueue();
-  ~DuiRedrawQueue();
+  virtual ~DuiRedrawQueue() = default;
   // A copy would present into the same window twice over; the host owns exactly one queue.
   DuiRedrawQueue(const DuiRedrawQueue&) = delete;
   DuiRedrawQueue& operator=(const DuiRedrawQueue&) = delete;
@@ -33,11 +37,13 @@ class DuiRedrawQueue {
   virtual void Flush();
 
   // Entries still waiting, first to be drawn first.
-  std::size_t PendingCount() const;
+  std::size_t PendingCount() const { return entries.size(); }
 
   HWND window = nullptr;
   DuiHost* hostRef = nullptr;
   Gdiplus::GpGraphics* graphics = nullptr;
   std::vector<DuiDirtyRect> entries;
   int flushing = 0;
+  // How a flush pushes a layered window's whole image: UpdateLayeredWindow unless replaced.
+  std::function<void(HWND window, HDC source, SIZE size)> presentLayered;
 };

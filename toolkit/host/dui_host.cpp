@@ -1,0 +1,372 @@
+#include "toolkit/host/dui_host.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_window.h"
+#include "toolkit/core/live_objects.h"
+#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/host/dui_compositor.h"
+#include "toolkit/host/dui_host_parts.h"
+
+namespace {
+
+constexpr int MaxWindowTextBytes = 255;
+// The maximised window hides the 7-pixel shadow margin of its frame off screen.
+constexpr int MaximizedOverhang = 7;
+constexpr int PlainHostMinWidth = 20;
+constexpr int PlainHostMinHeight = 20;
+constexpr int CaptionButtonStep = 28;
+constexpr int CloseButtonExtra = 11;
+constexpr int CaptionMinWidthRest = 35;
+constexpr int CaptionHostMinHeight = 40;
+constexpr int CrossFadeStep = 51;
+constexpr int FullAlpha = 255;
+
+int KindOf(const DuiControl* control) { return control ? control->kind : 0; }
+
+}  // namespace
+
+DuiHost::DuiHost() { RegisterLiveHost(this); }
+
+DuiHost::~DuiHost() {
+  if (IsAttached()) OnDestroy(window);
+  UnregisterLiveHost(this);
+}
+
+DuiHostParts& HostParts() {
+  static DuiHostParts parts;
+  return parts;
+}
+
+Text GetWindowTextAnsi(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+  const int copied = GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()));
+  wide.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  Text text = WideToGbk(wide);
+  if (text.size() > MaxWindowTextBytes) {
+    std::size_t cut = 0;
+    // Keep whole characters: a lead byte never stands alone at the end.
+    while (cut < MaxWindowTextBytes) {
+      const std::size_t step = IsGbkLeadByte(static_cast<unsigned char>(text[cut])) ? 2 : 1;
+      if (cut + step > MaxWindowTextBytes) break;
+      cut += step;
+    }
+    text.resize(cut);
+  }
+  return text;
+}
+
+LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  DuiHost* host = AsLiveHost(GetPropA(window, DuiHostProperty));
+  if (host == nullptr || host->window != window || !host->thunkInstalled) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  return host->WndProc(message, wparam, lparam);
+}
+
+DuiControl* DuiHost::OwnControl(const void* candidate) const {
+  DuiControl* control = AsLiveControl(candidate);
+  return control != nullptr && control->host == this ? control : nullptr;
+}
+
+LRESULT DuiHost::PassOn(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (previousWndProc == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  return CallWindowProcW(previousWndProc, window, message, wparam, lparam);
+}
+
+LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (onMessage) {
+    const LRESULT answer = onMessage(window, message, wparam, lparam);
+    if (answer != DuiNotHandled) return answer;
+  }
+  switch (message) {
+    case WM_DESTROY:
+      OnDestroy(window);
+      break;
+    case WM_SIZE:
+      OnSize(window, wparam, lparam);
+      break;
+    case WM_ACTIVATE:
+      if (wparam == 0 && mouseCaptured != 0) {
+        ReleaseCapture();
+        mouseCaptured = 0;
+        pressedControl = nullptr;
+      }
+      break;
+    case WM_SETTEXT:
+      if ((style & DuiStyleCaptionText) != 0 && captionLabel && HostParts().setCaptionText) {
+        const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+        HostParts().setCaptionText(captionLabel.get(), text ? WideToGbk(text) : Text());
+      }
+      return 1;
+    case WM_PAINT:
+      OnHostPaint(window, windowDC, memoryDC);
+      break;
+    case WM_CLOSE:
+      if (HostParts().playCloseAnimation) {
+        HostParts().playCloseAnimation(window, memoryDC, layeredAlpha, closeAnimation, blurBehind, frameStyle);
+      }
+      ShowWindow(window, SW_HIDE);
+      break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wparam) != window) break;
+      SetCursor(hoverControl != nullptr && hoverControl->cursor != nullptr ? hoverControl->cursor : defaultCursor);
+      return 1;
+    case WM_GETMINMAXINFO:
+      FillMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
+    case WM_STYLECHANGED:
+      if (HasWindowStyle(window, WS_DLGFRAME)) RemoveWindowStyle(window, WS_DLGFRAME);
+      if (HasWindowStyle(window, WS_BORDER)) RemoveWindowStyle(window, WS_BORDER);
+      break;
+    case WM_NCCALCSIZE:
+      if (wparam == 1) return 1;  // the client area is the whole window
+      break;
+    case WM_NCACTIVATE:
+      return 1;
+    case WM_KEYDOWN:
+      OnKeyDown(message, wparam, lparam);
+      break;
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_COMMAND:
+    case WM_MOUSEWHEEL:
+      DispatchControlEvent(focusedControl, message, wparam, lparam);
+      break;
+    case WM_SYSKEYDOWN:
+      OnSysKeyDown(wparam, lparam);
+      break;
+    case WM_TIMER:
+      OnTimer(wparam, lparam);
+      break;
+    case WM_MOUSEMOVE:
+      if ((trackingMouseLeave & 1) == 0) trackingMouseLeave = TrackMouseLeave(window, TME_LEAVE) ? 1 : 0;
+      OnMouse(message, wparam, lparam);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      OnMouse(message, wparam, lparam);
+      break;
+    case WM_LBUTTONDBLCLK:
+      // The second press of a double-click comes back as a left press marked by its wparam.
+      SendMessageW(window, WM_LBUTTONDOWN, DuiDoubleClickFlag, lparam);
+      return 0;
+    case WM_MOUSELEAVE:
+      trackingMouseLeave = 0;
+      if (DuiControl* left = hoverControl) {
+        DispatchControlEvent(left, DuiMouseLeave, wparam, lparam);
+        if (onMouseLeave) onMouseLeave(window, left, 0, 0, KindOf(left));
+        hoverControl = nullptr;
+      }
+      ReleaseCapture();
+      break;
+    case DuiFocusRequest:
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) SetFocus(control, 0);
+      break;
+    case DuiRegisterAccelerator: {
+      DuiControl* control = OwnControl(reinterpret_cast<const void*>(wparam));
+      return control ? RegisterAccelerator(control, static_cast<int>(lparam)) : 0;
+    }
+    case DuiPresent:
+      PresentLayered(window, memoryDC, SIZE{windowSize.width, windowSize.height});
+      break;
+    case DuiRepaintControl:
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+        DispatchControlEvent(control, DuiPaint, 0, 0);
+      }
+      break;
+    case DuiQueueDirtyRect: {
+      // Posted as well as sent: the control is looked up and its rectangle read on arrival.
+      const int mode = static_cast<int>(wparam);
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) QueueDirtyRect(control->rect, mode);
+      if (mode == DuiQueueRepaintNow) return 0;
+      break;
+    }
+    case DuiRepaintRects:
+      if (suspended == 0) {
+        // Sent by a control's Move with its old and new place; both are copied before drawing.
+        for (LPARAM place : {static_cast<LPARAM>(wparam), lparam}) {
+          if (place == 0) continue;
+          const RectF dirty = *reinterpret_cast<const RectF*>(place);
+          RepaintRect(window, dirty, this, graphics, true);
+        }
+      }
+      return 0;
+    case DuiForwardToControl:
+    case DuiForwardToControl2:
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+        DispatchControlEvent(control, message, 0, static_cast<LPARAM>(wparam));
+      }
+      return 0;
+    default:
+      break;
+  }
+  // No waiting for the redraw queue: a message sent from inside a flush must not hang.
+  return PassOn(message, wparam, lparam);
+}
+
+void DuiHost::FillMinMaxInfo(MINMAXINFO* info) const {
+  if (info == nullptr) return;
+  WorkArea area;
+  GetWorkArea(area);
+  info->ptMaxSize.x = area.width + 2 * MaximizedOverhang;
+  info->ptMaxSize.y = area.height + 2 * MaximizedOverhang;
+  info->ptMaxPosition.x = area.left - MaximizedOverhang;
+  info->ptMaxPosition.y = area.top - MaximizedOverhang;
+  if (style == 0) {
+    info->ptMinTrackSize.x = 1 + PlainHostMinWidth;
+    info->ptMinTrackSize.y = PlainHostMinHeight;
+    return;
+  }
+  const int buttons = static_cast<int>(captionButtons.size());
+  const int closeExtra = (style & DuiStyleCloseButton) != 0 ? CloseButtonExtra : 0;
+  info->ptMinTrackSize.x = 1 + CaptionButtonStep * buttons + closeExtra + CaptionMinWidthRest;
+  info->ptMinTrackSize.y = CaptionHostMinHeight;
+}
+
+void DuiHost::QueueDirtyRect(const RectF& rect, int mode) {
+  const RectF copy = rect;
+  redrawQueue.Add(copy, mode);
+}
+
+void DuiHost::OnDestroy(HWND hostWindow) {
+  if (previousWndProc == nullptr || !thunkInstalled) return;
+  suspended = 1;
+  // Put the old procedure back only while ours is the installed one: someone who subclassed
+  // after us keeps their place in the chain.
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hostWindow, GWLP_WNDPROC)) == &DuiHost::SubclassProc) {
+    SetWindowLongPtrW(hostWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousWndProc));
+  }
+  // A skin cross-fade still running has its timer and buffer to give back.
+  KillTimer(hostWindow, reinterpret_cast<UINT_PTR>(selfRef));
+  FreeDibBuffer(fadeDC, fadeBitmap, fadeOldBitmap);
+  redrawQueue.Clear();
+  DestroyControlChain(firstControl);
+  if (clipRegion != nullptr) Gdiplus::DllExports::GdipDeleteRegion(clipRegion);
+  clipRegion = nullptr;
+  if (skinSourceWindow == nullptr) {
+    DisposeImage(skinImage, skinImageMemory);
+  } else {
+    skinImage = nullptr;  // lent by the skin source, which disposes of it
+  }
+  if (toolTipWindow != nullptr) {
+    TTTOOLINFOA info = ToolTipInfoForWindow();
+    SendMessageA(toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    DestroyWindow(toolTipWindow);
+    toolTipWindow = nullptr;
+  }
+  if (mouseCaptured != 0 || trackingMouseLeave != 0) {
+    mouseCaptured = 0;
+    trackingMouseLeave = 0;
+    ReleaseCapture();
+  }
+  pressedControl = nullptr;
+  focusedControl = nullptr;
+  hoverControl = nullptr;
+  focusCueControl = nullptr;
+  lastControl = nullptr;
+  firstControl = nullptr;
+  style = 0;
+  FreeBackBuffer(memoryDC, graphics, memoryBitmap, memoryOldBitmap);
+  FreeDibBuffer(backgroundDC, backgroundBitmap, backgroundOldBitmap);
+  if (windowDC != nullptr) ReleaseDC(hostWindow, windowDC);
+  windowDC = nullptr;
+  accelerators.clear();
+  captionButtons.clear();
+  RemovePropA(hostWindow, DuiHostProperty);
+  thunkInstalled = false;
+  suspended = 0;
+}
+
+TTTOOLINFOA DuiHost::ToolTipInfoForWindow() const {
+  TTTOOLINFOA info{};
+  // The size the common controls of every version accept.
+  info.cbSize = TTTOOLINFOA_V2_SIZE;
+  info.uFlags = toolTipInfo.flags;
+  info.hwnd = toolTipInfo.window;
+  info.uId = toolTipInfo.toolId;
+  info.rect = toolTipInfo.rect;
+  info.hinst = toolTipInfo.instance;
+  info.lpszText = const_cast<char*>(toolTipInfo.text.c_str());
+  info.lParam = toolTipInfo.userValue;
+  return info;
+}
+
+void DuiHost::OnSize(HWND hostWindow, WPARAM wparam, LPARAM) {
+  if (wparam == SIZE_MINIMIZED) return;
+  RECT outer{};
+  GetWindowRect(hostWindow, &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  if (width == windowSize.width && height == windowSize.height) return;
+  windowSize = DuiWindowSize{width, height};
+  if (onResize) onResize(hostWindow, width, height);
+  CreateBackBuffer(width, height, memoryDC, graphics, memoryBitmap, memoryOldBitmap);
+  CreateDibBuffer(windowDC, width, height, backgroundDC, backgroundBitmap, backgroundOldBitmap);
+  SetSkin(nullptr, skinColor, 0);
+}
+
+void DuiHost::OnTimer(UINT_PTR timerId, LPARAM lparam) {
+  if (timerId != reinterpret_cast<UINT_PTR>(selfRef) || selfRef == nullptr) {
+    // Other timers belong to controls of this host; anything else is not ours to touch.
+    if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(timerId))) {
+      DispatchControlEvent(control, DuiTimer, timerId, lparam);
+    }
+    return;
+  }
+  StepSkinCrossFade(timerId);
+}
+
+void DuiHost::StepSkinCrossFade(UINT_PTR timerId) {
+  const int width = windowSize.width;
+  const int height = windowSize.height;
+  const SIZE size{width, height};
+  const bool layered = layeredAlpha != DuiNotLayered;
+  HDC target = windowDC;
+  if (layered) {
+    target = fadeDC;
+    PresentLayered(window, fadeDC, size);
+  }
+  if (fadeAlpha < FullAlpha) {
+    fadeAlpha = std::min(fadeAlpha + CrossFadeStep, FullAlpha);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fadeAlpha), 0};
+    GdiAlphaBlend(target, 0, 0, width, height, memoryDC, 0, 0, width, height, blend);
+    return;
+  }
+  KillTimer(window, timerId);
+  FreeDibBuffer(fadeDC, fadeBitmap, fadeOldBitmap);
+  if (layered) PresentLayered(window, memoryDC, size);
+  suspended = 0;
+  RepaintRect(window, RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, selfRef, graphics, true);
+}
+
+void DuiHost::SetCloseAnimation(int type) { closeAnimation = type; }
+
+void DuiHost::SetDefaultCursor(UINT_PTR cursor, int isHandle) {
+  if (isHandle != 0) {
+    defaultCursor = reinterpret_cast<HCURSOR>(cursor);
+  } else {
+    defaultCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor));
+  }
+}
+
+void DuiHost::SetOnPaint(DuiPaintRoutine routine) { onPaint = std::move(routine); }
+void DuiHost::SetOnMessage(DuiMessageRoutine routine) { onMessage = std::move(routine); }
+void DuiHost::SetOnResize(DuiResizeRoutine routine) { onResize = std::move(routine); }
+void DuiHost::SetOnMouseDown(DuiControlRoutine routine) { onMouseDown = std::move(routine); }
+void DuiHost::SetOnMouseUp(DuiControlRoutine routine) { onMouseUp = std::move(routine); }
+void DuiHost::SetOnClick(DuiControlRoutine routine) { onClick = std::move(routine); }
+void DuiHost::SetOnDoubleClick(DuiControlRoutine routine) { onDoubleClick = std::move(routine); }
+void DuiHost::SetOnRButtonDown(DuiControlRoutine routine) { onRButtonDown = std::move(routine); }
+void DuiHost::SetOnRButtonUp(DuiControlRoutine routine) { onRButtonUp = std::move(routine); }
+void DuiHost::SetOnMouseLeave(DuiControlRoutine routine) { onMouseLeave = std::move(routine); }
+void DuiHost::SetOnMouseEnter(DuiControlRoutine routine) { onMouseEnter = std::move(routine); }
+void DuiHost::SetOnGotFocus(DuiControlRoutine routine) { onGotFocus = std::move(routine); }
+void DuiHost::SetOnLostFocus(DuiControlRoutine routine) { onLostFocus = std::move(routine); }

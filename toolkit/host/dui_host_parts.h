@@ -1,0 +1,32 @@
+#pragma once
+// The caption label, the caption buttons and the window animations are built apart from the
+// host. The host reaches each through one hook here; a hook left empty means that piece is not
+// linked into the program, and the host goes on without it (no caption label, no caption
+// buttons, no animation).
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "runtime/text.h"
+
+class DuiControl;
+
+struct DuiHostParts {
+  // Makes the caption label on the host window at (x, y, width, height) showing caption.
+  std::function<std::unique_ptr<DuiControl>(HWND window, int x, int y, int width, int height, const Text& caption)>
+      createCaptionLabel;
+  // The caption label shows a new text (WM_SETTEXT).
+  std::function<void(DuiControl* label, const Text& caption)> setCaptionText;
+  // Makes a caption button of the type (a style bit) on the host window.
+  std::function<std::unique_ptr<DuiControl>(HWND window, int x, int y, int width, int height, int type)>
+      createCaptionButton;
+  std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle)>
+      playCloseAnimation;
+  std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle, int durationMs)>
+      playShowAnimation;
+};
+
+// The hooks of this program, filled once at start-up by the pieces that provide them.
+DuiHostParts& HostParts();
