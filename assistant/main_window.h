@@ -23,8 +23,10 @@ enum MainWindowControl : FormControlIndex {
 };
 
 const FormDefinition& MainWindowDefinition();
-// The loaded main window; valid from LoadStartupWindow until the program ends.
+// The loaded main window; valid from its created event until the program ends.
 FormWindow& MainWindow();
+// Called by the window's created event, before anything else uses MainWindow().
+void AttachMainWindow(FormWindow& window);
 
 void OnMainWindowCreated();
 void OnMainWindowClosing();

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "runtime/music/sound_output.h"
 #include "runtime/text.h"
 
 struct FormDefinition;  // runtime/form/form_definition.h
@@ -42,3 +43,6 @@ void WriteControlProperty(FormWindow& window, FormControlIndex control, FormProp
 void ProcessEvents();
 // Sleeps without dispatching; negative counts as 0.
 void SleepMs(int milliseconds);
+
+// Where windows loaded from now on play their music: wave audio output unless replaced.
+void SetMusicOutputFactory(SoundOutputFactory factory);

@@ -1,0 +1,4 @@
+#include "assistant/notices.h"
+
+// The operating instructions come with the styled message box.
+void OnHelpClicked() {}

@@ -1,0 +1,52 @@
+#include "runtime/kit/kit_paint.h"
+
+namespace {
+
+// The kit's face is SimSun, as on Chinese Windows; any sans-serif stands in where it is missing.
+constexpr const wchar_t* KitFontFace = L"\u5B8B\u4F53";  // 宋体
+
+void SetUpSingleLine(Gdiplus::StringFormat& format, TextAlign align) {
+  format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+  format.SetAlignment(align == TextAlign::Centre ? Gdiplus::StringAlignmentCenter
+                                                 : Gdiplus::StringAlignmentNear);
+  format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+  format.SetTrimming(Gdiplus::StringTrimmingCharacter);
+}
+
+}  // namespace
+
+KitFonts::KitFonts() {
+  family_ = std::make_unique<Gdiplus::FontFamily>(KitFontFace);
+  if (!family_->IsAvailable()) family_.reset(Gdiplus::FontFamily::GenericSansSerif()->Clone());
+  regular_ = std::make_unique<Gdiplus::Font>(family_.get(), static_cast<Gdiplus::REAL>(kit_look::FontPixels),
+                                             Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
+  bold_ = std::make_unique<Gdiplus::Font>(family_.get(), static_cast<Gdiplus::REAL>(kit_look::FontPixels),
+                                          Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+}
+
+void AddRoundedRectangle(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& rect, float radius) {
+  const float d = radius * 2;
+  path.AddArc(rect.X, rect.Y, d, d, 180, 90);
+  path.AddArc(rect.X + rect.Width - d, rect.Y, d, d, 270, 90);
+  path.AddArc(rect.X + rect.Width - d, rect.Y + rect.Height - d, d, d, 0, 90);
+  path.AddArc(rect.X, rect.Y + rect.Height - d, d, d, 90, 90);
+  path.CloseFigure();
+}
+
+void DrawKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::Font& font,
+                 Gdiplus::ARGB colour, const Gdiplus::RectF& rect, TextAlign align) {
+  if (text.empty()) return;
+  const std::wstring wide = GbkToWide(text);
+  Gdiplus::StringFormat format;
+  SetUpSingleLine(format, align);
+  const Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
+  graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font, rect, &format, &brush);
+}
+
+float MeasureKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::Font& font) {
+  if (text.empty()) return 0;
+  const std::wstring wide = GbkToWide(text);
+  Gdiplus::RectF bounds;
+  graphics.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &font, Gdiplus::PointF(0, 0), &bounds);
+  return bounds.Width;
+}

@@ -1,0 +1,113 @@
+#include "runtime/kit/kit_scene.h"
+
+#include "runtime/kit/kit_control.h"
+#include "runtime/kit/window_ex.h"
+#include "runtime/win_handles.h"
+
+namespace {
+
+bool HasVisibleStyle(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+Gdiplus::RectF ToRectF(const RECT& rect) {
+  return Gdiplus::RectF(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top),
+                        static_cast<Gdiplus::REAL>(rect.right - rect.left),
+                        static_cast<Gdiplus::REAL>(rect.bottom - rect.top));
+}
+
+}  // namespace
+
+KitScene::KitScene(HWND topWindow) : topWindow_(topWindow) {}
+
+void KitScene::Register(HWND window, KitControl& control) { controls_[window] = &control; }
+
+void KitScene::Unregister(HWND window) { controls_.erase(window); }
+
+KitControl* KitScene::Find(HWND window) const {
+  const auto found = controls_.find(window);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+RECT KitScene::RectInTopWindow(HWND window) const {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  MapWindowPoints(window, topWindow_, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+void KitScene::PaintUpTo(Gdiplus::Graphics& graphics, HWND target) const {
+  const RECT targetRect = RectInTopWindow(target);
+  const Gdiplus::GraphicsState state = graphics.Save();
+  graphics.TranslateTransform(static_cast<Gdiplus::REAL>(-targetRect.left),
+                              static_cast<Gdiplus::REAL>(-targetRect.top));
+  RECT topRect{};
+  GetClientRect(topWindow_, &topRect);
+  const Gdiplus::RectF topArea = ToRectF(topRect);
+  if (frame_) {
+    frame_->PaintBackground(graphics, topArea.Width, topArea.Height);
+  } else {
+    Gdiplus::SolidBrush plain{Gdiplus::Color(kit_look::BackgroundWithoutSkin)};
+    graphics.FillRectangle(&plain, topArea);
+  }
+  if (target != topWindow_) PaintChildren(graphics, topWindow_, target, topRect, targetRect);
+  graphics.Restore(state);
+}
+
+bool KitScene::PaintChildren(Gdiplus::Graphics& graphics, HWND parent, HWND target, const RECT& clip,
+                             const RECT& targetRect) const {
+  HWND first = GetWindow(parent, GW_CHILD);
+  // From the bottom of the z-order up: what lies higher paints later, over it.
+  for (HWND child = first ? GetWindow(first, GW_HWNDLAST) : nullptr; child;
+       child = GetWindow(child, GW_HWNDPREV)) {
+    const bool leadsToTarget = child == target || IsChild(child, target);
+    if (!HasVisibleStyle(child) && !leadsToTarget) continue;
+    const RECT childRect = RectInTopWindow(child);
+    RECT childClip{};
+    if (!IntersectRect(&childClip, &clip, &childRect) && !leadsToTarget) continue;
+    RECT overlap{};
+    if (!leadsToTarget && !IntersectRect(&overlap, &childClip, &targetRect)) continue;
+    if (KitControl* control = Find(child)) {
+      const Gdiplus::GraphicsState state = graphics.Save();
+      graphics.SetClip(ToRectF(childClip), Gdiplus::CombineModeIntersect);
+      graphics.TranslateTransform(static_cast<Gdiplus::REAL>(childRect.left),
+                                  static_cast<Gdiplus::REAL>(childRect.top));
+      control->PaintFace(graphics, static_cast<float>(childRect.right - childRect.left),
+                         static_cast<float>(childRect.bottom - childRect.top));
+      graphics.Restore(state);
+    }
+    if (child == target) return true;
+    if (PaintChildren(graphics, child, target, childClip, targetRect)) return true;
+  }
+  return false;
+}
+
+void KitScene::PaintWindow(HWND window) const {
+  PAINTSTRUCT paint{};
+  HDC screen = BeginPaint(window, &paint);
+  RECT client{};
+  GetClientRect(window, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  if (screen && width > 0 && height > 0) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap buffer(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc memory(CreateCompatibleDC(screen));
+    if (buffer && memory) {
+      const HGDIOBJ previous = SelectObject(memory.get(), buffer.get());
+      {
+        Gdiplus::Graphics graphics(memory.get());
+        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+        PaintUpTo(graphics, window);
+      }
+      BitBlt(screen, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+      SelectObject(memory.get(), previous);
+    }
+  }
+  EndPaint(window, &paint);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The kit's controls on one top-level window. Controls are real child windows, but none of them
+// is opaque: each paints the window's background and every control beneath it first, so the
+// skin shows through wherever a control leaves it.
+
+#include <windows.h>
+
+#include <map>
+
+#include "runtime/kit/kit_paint.h"
+
+class KitControl;
+class WindowEx;
+
+class KitScene {
+ public:
+  explicit KitScene(HWND topWindow);
+  KitScene(const KitScene&) = delete;
+  KitScene& operator=(const KitScene&) = delete;
+
+  HWND TopWindow() const { return topWindow_; }
+  const KitFonts& Fonts() const { return fonts_; }
+
+  // The frame paints the top window's background; without one it is a plain colour.
+  void SetFrame(WindowEx* frame) { frame_ = frame; }
+  WindowEx* Frame() const { return frame_; }
+
+  void Register(HWND window, KitControl& control);
+  void Unregister(HWND window);
+  KitControl* Find(HWND window) const;
+
+  // Paints into graphics whose origin is the target's top left: the top window's background,
+  // then, bottom to top, every control up to the target and the target itself. The target is
+  // the top window or a window inside it.
+  void PaintUpTo(Gdiplus::Graphics& graphics, HWND target) const;
+  // WM_PAINT of a window of the scene, through an off-screen buffer.
+  void PaintWindow(HWND window) const;
+
+ private:
+  bool PaintChildren(Gdiplus::Graphics& graphics, HWND parent, HWND target, const RECT& clip,
+                     const RECT& targetRect) const;
+  RECT RectInTopWindow(HWND window) const;
+
+  HWND topWindow_;
+  KitFonts fonts_;
+  WindowEx* frame_ = nullptr;
+  std::map<HWND, KitControl*> controls_;
+};
