@@ -86,11 +86,10 @@ LPARAM PackPointParam(std::int32_t x, std::int32_t y) {
 
 void PostMouseAction(HWND window, std::optional<std::int32_t> x, std::optional<std::int32_t> y,
                      std::optional<std::int32_t> button, std::optional<std::int32_t> action) {
-  if (!window) {
-    window = DesktopIconView();
-    // Posting to no window would land the clicks in this thread's own queue.
-    if (!window) return;
-  }
+  if (!window) window = DesktopIconView();
+  // PostMessage treats -1 (the failed search's value) and 0xFFFF as "every top-level window",
+  // and no window as this thread's own queue: clicks go to a real window or nowhere.
+  if (!IsWindow(window)) return;
   if (!x || !y) {
     const POINT cursor = GetCursorClientPos(window);
     x = cursor.x;

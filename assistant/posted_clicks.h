@@ -34,7 +34,8 @@ POINT TileClickPoint(const BoardPos& cell);
 // Left click on each cell in turn, posted to gameWindow; always true.
 bool ClickTilePair(const BoardPos& first, const BoardPos& second);
 // Posts the messages of one mouse action at client point (x, y) of the window; window 0 means
-// the desktop's icon view, and a missing x or y means the cursor's position.
+// the desktop's icon view, and a missing x or y means the cursor's position. A handle that names
+// no window gets nothing.
 void PostMouseAction(HWND window, std::optional<std::int32_t> x = std::nullopt,
                      std::optional<std::int32_t> y = std::nullopt,
                      std::optional<std::int32_t> button = std::nullopt,
