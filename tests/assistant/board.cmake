@@ -1,1 +1,20 @@
 # Tests of board reading, window search, clicks and pairing.
+
+# Synthetic game-window pictures, shared with the board benchmark.
+add_library(tq_board_test_pictures STATIC board_pictures.cpp)
+target_link_libraries(tq_board_test_pictures PUBLIC tq_assistant)
+target_include_directories(tq_board_test_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+tq_add_test(test_assistant_bitmap_packing SOURCES bitmap_and_packing_test.cpp LIBS tq_runtime)
+tq_add_test(test_assistant_board_classification SOURCES board_classification_test.cpp
+            LIBS tq_board_test_pictures)
+tq_add_test(test_assistant_pairing SOURCES link_rule_test.cpp pair_search_test.cpp posted_clicks_test.cpp
+            LIBS tq_assistant)
+
+add_executable(window_owner_helper window_owner_helper.cpp)
+target_link_options(window_owner_helper PRIVATE -municode)
+tq_add_test(test_assistant_window_search SOURCES window_search_test.cpp LIBS tq_assistant)
+add_dependencies(test_assistant_window_search window_owner_helper)
+
+# Puts windows on screen and moves the cursor.
+tq_add_test(test_assistant_game_capture SOURCES game_window_capture_test.cpp LIBS tq_board_test_pictures SERIAL)

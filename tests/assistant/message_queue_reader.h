@@ -1,0 +1,35 @@
+#pragma once
+// A hidden window of the test's own thread that receives posted messages, and the reading of
+// what was posted to it.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "runtime/win_handles.h"
+
+struct PostedMessage {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  bool operator==(const PostedMessage&) const = default;
+};
+
+inline UniqueWindow CreateReceiverWindow(const wchar_t* title = L"posted message receiver") {
+  return UniqueWindow(CreateWindowExW(0, L"STATIC", title, WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr));
+}
+
+// Everything posted to the window so far, in order, taken off the queue.
+inline std::vector<PostedMessage> TakePostedMessages(HWND window) {
+  std::vector<PostedMessage> posted;
+  MSG msg;
+  while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT || msg.message == WM_TIMER) {
+      DispatchMessageW(&msg);
+      continue;
+    }
+    posted.push_back({msg.message, msg.wParam, msg.lParam});
+  }
+  return posted;
+}
