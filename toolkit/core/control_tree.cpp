@@ -50,17 +50,17 @@ HCURSOR DuiCursor::Resolve() const {
 
 DuiControl::~DuiControl() {
   if (!selfRef) return;
+  UnregisterLiveControl(this);
+  StopFadeTimer();
+  // A host already gone took its list with it.
+  DuiHost* liveHost = AsLiveHost(host);
+  if (!liveHost) return;
   Unlink();
   // Children keep their own objects; they only lose their link to this one.
   for (DuiControl* child = firstChild; child; child = child->nextSibling) child->parent = {};
-  if (DuiHost* liveHost = AsLiveHost(host)) {
-    if (liveHost->focusedControl == this) liveHost->focusedControl = nullptr;
-    if (liveHost->hoverControl == this) liveHost->hoverControl = nullptr;
-    if (liveHost->pressedControl == this) liveHost->pressedControl = nullptr;
-  }
-  StopFadeTimer();
-  graphics.reset();
-  UnregisterLiveControl(this);
+  if (liveHost->focusedControl == this) liveHost->focusedControl = nullptr;
+  if (liveHost->hoverControl == this) liveHost->hoverControl = nullptr;
+  if (liveHost->pressedControl == this) liveHost->pressedControl = nullptr;
 }
 
 void DuiControl::MakeBitmap() {
