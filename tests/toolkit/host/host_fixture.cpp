@@ -1,0 +1,125 @@
+#include "tests/toolkit/host/host_fixture.h"
+
+#include <algorithm>
+
+using namespace Gdiplus::DllExports;
+
+namespace {
+
+constexpr wchar_t TestWindowClass[] = L"TqHostTestWindow";
+
+void RegisterTestClass() {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = TestWindow::ClassProcedure();
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = TestWindowClass;
+  registered = RegisterClassExW(&windowClass) != 0;
+}
+
+}  // namespace
+
+WNDPROC TestWindow::ClassProcedure() { return &TestWindow::Procedure; }
+
+TestWindow::TestWindow(DWORD style, int width, int height, const wchar_t* text) {
+  RegisterTestClass();
+  window_ = CreateWindowExW(0, TestWindowClass, text, style, 10, 10, width, height, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+}
+
+TestWindow::~TestWindow() { Destroy(); }
+
+void TestWindow::Destroy() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+bool TestWindow::Saw(UINT message) const {
+  return std::any_of(log_.begin(), log_.end(), [message](const LoggedMessage& m) { return m.message == message; });
+}
+
+LRESULT CALLBACK TestWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  if (auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+    self->log_.push_back(LoggedMessage{message, wparam, lparam});
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT PlainControl::OnEvent(DuiControl* target, UINT event, WPARAM wparam, LPARAM lparam) {
+  ownEvents.push_back(SeenEvent{target, event, wparam, lparam});
+  if (log_) log_->push_back(SeenEvent{target, event, wparam, lparam});
+  if (event == DuiComposeRequest && composeHandler) {
+    return composeHandler(*reinterpret_cast<DuiComposeRecord*>(lparam));
+  }
+  return DuiNotHandled;
+}
+
+DuiControl* PlainControl::CreateFilled(DuiParentRef container, RectF place, std::uint32_t argb, int kind) {
+  DuiControl* created = Create(container, place, kind, 1);
+  Fill(argb);
+  return created;
+}
+
+void PlainControl::Fill(std::uint32_t argb) {
+  if (graphics) GdipGraphicsClear(graphics.get(), argb);
+}
+
+int PlainControl::EventCount(UINT event) const {
+  return static_cast<int>(
+      std::count_if(ownEvents.begin(), ownEvents.end(), [event](const SeenEvent& e) { return e.event == event; }));
+}
+
+void UsePlainCaptionParts() {
+  HostParts().createCaptionButton = [](HWND window, int x, int y, int width, int height, int) {
+    auto button = std::make_unique<PlainControl>();
+    button->Create(window, RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                 static_cast<float>(height)},
+                   DuiKindCaptionButton, 1);
+    return std::unique_ptr<DuiControl>(std::move(button));
+  };
+  HostParts().createCaptionLabel = [](HWND window, int x, int y, int width, int height, const Text&) {
+    auto label = std::make_unique<PlainControl>();
+    label->Create(window, RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                static_cast<float>(height)},
+                  DuiKindLabel, 1, 0);
+    return std::unique_ptr<DuiControl>(std::move(label));
+  };
+}
+
+std::uint32_t BackBufferPixel(const DuiHost& host, int x, int y) {
+  GdiFlush();
+  DIBSECTION section{};
+  if (GetObjectW(host.memoryBitmap, sizeof(section), &section) != sizeof(section)) return 0;
+  const auto* bits = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+  const int height = section.dsBm.bmHeight;
+  // Bottom-up rows.
+  return bits[static_cast<std::size_t>(height - 1 - y) * section.dsBm.bmWidth + x];
+}
+
+std::uint32_t DcPixel(HDC dc, int x, int y) { return GetPixel(dc, x, y); }
+
+void RepaintWhole(DuiHost& host, bool present) {
+  RepaintRect(host.window,
+              RectF{0, 0, static_cast<float>(host.windowSize.width), static_cast<float>(host.windowSize.height)},
+              &host, host.graphics, present);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+DuiAttachOptions PlainWhiteHost() {
+  DuiAttachOptions options;
+  options.style = 0;
+  options.skinColor = WhiteSkin;
+  return options;
+}
