@@ -2,6 +2,24 @@
 
 namespace gp = Gdiplus::DllExports;
 
+namespace {
+
+// A given value goes to the setter and comes back as it was passed, whatever GDI+ says; without
+// one the getter answers, 0 when it fails.
+template <typename Value, typename Setter, typename Getter>
+int PassThrough(Gdiplus::GpStringFormat* format, std::optional<int> value, Setter set,
+                Getter get) {
+  if (value) {
+    set(format, static_cast<Value>(*value));
+    return *value;
+  }
+  Value current{};
+  if (get(format, &current) != Gdiplus::Ok) return 0;
+  return static_cast<int>(current);
+}
+
+}  // namespace
+
 std::unique_ptr<DuiStringFormat> DuiStringFormat::Clone() const {
   auto copy = std::make_unique<DuiStringFormat>();
   copy->handle = handle;
@@ -27,43 +45,23 @@ bool DuiStringFormat::Create(int flags, LANGID langId, int autoDeleteFormat) {
 }
 
 int DuiStringFormat::Align(std::optional<int> alignment) {
-  if (alignment) {
-    gp::GdipSetStringFormatAlign(handle, static_cast<Gdiplus::StringAlignment>(*alignment));
-    return *alignment;
-  }
-  Gdiplus::StringAlignment current = Gdiplus::StringAlignmentNear;
-  if (gp::GdipGetStringFormatAlign(handle, &current) != Gdiplus::Ok) return 0;
-  return static_cast<int>(current);
+  return PassThrough<Gdiplus::StringAlignment>(handle, alignment, gp::GdipSetStringFormatAlign,
+                                               gp::GdipGetStringFormatAlign);
 }
 
 int DuiStringFormat::Trimming(std::optional<int> trimming) {
-  if (trimming) {
-    gp::GdipSetStringFormatTrimming(handle, static_cast<Gdiplus::StringTrimming>(*trimming));
-    return *trimming;
-  }
-  Gdiplus::StringTrimming current = Gdiplus::StringTrimmingNone;
-  if (gp::GdipGetStringFormatTrimming(handle, &current) != Gdiplus::Ok) return 0;
-  return static_cast<int>(current);
+  return PassThrough<Gdiplus::StringTrimming>(handle, trimming, gp::GdipSetStringFormatTrimming,
+                                              gp::GdipGetStringFormatTrimming);
 }
 
 int DuiStringFormat::HotkeyPrefix(std::optional<int> prefix) {
-  if (prefix) {
-    gp::GdipSetStringFormatHotkeyPrefix(handle, *prefix);
-    return *prefix;
-  }
-  INT current = 0;
-  if (gp::GdipGetStringFormatHotkeyPrefix(handle, &current) != Gdiplus::Ok) return 0;
-  return current;
+  return PassThrough<INT>(handle, prefix, gp::GdipSetStringFormatHotkeyPrefix,
+                          gp::GdipGetStringFormatHotkeyPrefix);
 }
 
 int DuiStringFormat::Flags(std::optional<int> flags) {
-  if (flags) {
-    gp::GdipSetStringFormatFlags(handle, *flags);
-    return *flags;
-  }
-  INT current = 0;
-  if (gp::GdipGetStringFormatFlags(handle, &current) != Gdiplus::Ok) return 0;
-  return current;
+  return PassThrough<INT>(handle, flags, gp::GdipSetStringFormatFlags,
+                          gp::GdipGetStringFormatFlags);
 }
 
 Gdiplus::GpStringFormat* DuiStringFormat::Handle() { return handle; }

@@ -13,6 +13,21 @@
 
 namespace {
 
+// A 32-bpp bitmap to draw on and its graphics.
+struct Canvas {
+  UniqueGpBitmap bitmap;
+  UniqueGpGraphics graphics;
+  Canvas(int width, int height) {
+    Gdiplus::GpBitmap* created = nullptr;
+    Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB,
+                                                   nullptr, &created);
+    bitmap.reset(created);
+    Gdiplus::GpGraphics* surface = nullptr;
+    Gdiplus::DllExports::GdipGetImageGraphicsContext(created, &surface);
+    graphics.reset(surface);
+  }
+};
+
 TEST(ColorToArgb, PutsAlphaOnTopAndSwapsRedAndBlue) {
   struct Case {
     Colour colour;
@@ -103,14 +118,9 @@ TEST(TextConversion, GbkRoundTripsAndATerminatedBufferEqualsThePlainText) {
 TEST(MeasureTextAnsi, MeasuresTextAndFailsOnEmptyText) {
   UniqueGpFont font = CreateFontByName("Tahoma", 12, DuiFontStyleRegular);
   ASSERT_NE(font, nullptr);
-  Gdiplus::GpBitmap* bitmap = nullptr;
-  ASSERT_EQ(Gdiplus::DllExports::GdipCreateBitmapFromScan0(50, 50, 0, PixelFormat32bppARGB,
-                                                           nullptr, &bitmap),
-            Gdiplus::Ok);
-  UniqueGpBitmap ownedBitmap(bitmap);
-  Gdiplus::GpGraphics* graphics = nullptr;
-  Gdiplus::DllExports::GdipGetImageGraphicsContext(bitmap, &graphics);
-  UniqueGpGraphics ownedGraphics(graphics);
+  const Canvas canvas(50, 50);
+  ASSERT_NE(canvas.graphics, nullptr);
+  Gdiplus::GpGraphics* graphics = canvas.graphics.get();
 
   RectF shortText{-1, -1, -1, -1};
   ASSERT_TRUE(MeasureTextAnsi(graphics, "ab", font.get(), nullptr, nullptr, &shortText));
@@ -181,14 +191,10 @@ TEST(DrawImageRect, DrawsTheWholeImageOrTheSourcePart) {
   ImageMemory memory;
   Gdiplus::GpImage* image = LoadImageFromBytes(TinyJpeg, memory);
   ASSERT_NE(image, nullptr);
-  Gdiplus::GpBitmap* target = nullptr;
-  ASSERT_EQ(Gdiplus::DllExports::GdipCreateBitmapFromScan0(40, 20, 0, PixelFormat32bppARGB,
-                                                           nullptr, &target),
-            Gdiplus::Ok);
-  UniqueGpBitmap ownedTarget(target);
-  Gdiplus::GpGraphics* graphics = nullptr;
-  Gdiplus::DllExports::GdipGetImageGraphicsContext(target, &graphics);
-  UniqueGpGraphics ownedGraphics(graphics);
+  const Canvas canvas(40, 20);
+  ASSERT_NE(canvas.graphics, nullptr);
+  Gdiplus::GpBitmap* target = canvas.bitmap.get();
+  Gdiplus::GpGraphics* graphics = canvas.graphics.get();
 
   DrawImageRect(graphics, image, RectF{0, 0, 20, 20});
   const RectF corner{0, 0, 2, 2};
@@ -197,15 +203,16 @@ TEST(DrawImageRect, DrawsTheWholeImageOrTheSourcePart) {
   Gdiplus::DllExports::GdipBitmapGetPixel(target, 10, 10, &inside);
   Gdiplus::ARGB part = 0;
   Gdiplus::DllExports::GdipBitmapGetPixel(target, 30, 10, &part);
-  Gdiplus::ARGB blank = 0;
   for (Gdiplus::ARGB pixel : {inside, part}) {
     EXPECT_EQ(pixel >> 24, 0xFFu);
     EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x30, 12);
     EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0xC0, 12);
   }
-  DrawImageRect(graphics, nullptr, RectF{0, 0, 5, 5});  // no image draws nothing
-  Gdiplus::DllExports::GdipBitmapGetPixel(target, 2, 2, &blank);
-  EXPECT_EQ(blank >> 24, 0xFFu);
+  const RectF* noSource = nullptr;
+  DrawImageRect(graphics, nullptr, RectF{0, 0, 5, 5}, noSource);  // no image draws nothing
+  Gdiplus::ARGB untouched = 0;
+  Gdiplus::DllExports::GdipBitmapGetPixel(target, 2, 2, &untouched);
+  EXPECT_EQ(untouched, inside);
   DisposeImage(image, memory);
 }
 
