@@ -16,5 +16,8 @@ target_link_options(window_owner_helper PRIVATE -municode)
 tq_add_test(test_assistant_window_search SOURCES window_search_test.cpp LIBS tq_assistant)
 add_dependencies(test_assistant_window_search window_owner_helper)
 
-# Puts windows on screen and moves the cursor.
-tq_add_test(test_assistant_game_capture SOURCES game_window_capture_test.cpp LIBS tq_board_test_pictures SERIAL)
+# These put windows on screen, move the cursor and hold the Home hot key.
+tq_add_test(test_assistant_game_capture SOURCES game_window_capture_test.cpp picture_window.cpp
+            LIBS tq_board_test_pictures SERIAL)
+tq_add_test(test_assistant_home_press SOURCES home_press_test.cpp picture_window.cpp
+            LIBS tq_board_test_pictures tq_main_window_resources SERIAL)

@@ -12,84 +12,13 @@
 #include "assistant/program_globals.h"
 #include "board_pictures.h"
 #include "message_queue_reader.h"
+#include "picture_window.h"
 #include "runtime/bitmap/bitmap_object.h"
 #include "runtime/bitmap/bmp_format.h"
 #include "runtime/capture/window_capture.h"
 #include "runtime/win_handles.h"
 
 namespace {
-
-constexpr int GameLeft = 40;
-constexpr int GameTop = 30;
-const wchar_t PictureWindowClass[] = L"TqCapturePictureWindow";
-
-// The picture a window shows, as a bottom-up 32-bit DIB.
-struct ShownPicture {
-  BITMAPINFO info{};
-  std::vector<std::uint32_t> pixels;
-};
-
-ShownPicture ToDib(const BitmapObject& picture) {
-  ShownPicture shown;
-  shown.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  shown.info.bmiHeader.biWidth = picture.width;
-  shown.info.bmiHeader.biHeight = -picture.height;  // top-down
-  shown.info.bmiHeader.biPlanes = 1;
-  shown.info.bmiHeader.biBitCount = 32;
-  shown.info.bmiHeader.biCompression = BI_RGB;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::uint32_t colour = BitmapGetPixel(picture, x, y);  // 0x00BBGGRR
-      shown.pixels.push_back((colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF));
-    }
-  }
-  return shown;
-}
-
-LRESULT CALLBACK PictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(window, &paint);
-    if (auto* shown = reinterpret_cast<ShownPicture*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(shown->info.bmiHeader.biWidth),
-                        static_cast<DWORD>(-shown->info.bmiHeader.biHeight), 0, 0, 0,
-                        static_cast<UINT>(-shown->info.bmiHeader.biHeight), shown->pixels.data(), &shown->info,
-                        DIB_RGB_COLORS);
-    }
-    EndPaint(window, &paint);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void PumpMessages() {
-  for (int round = 0; round < 20; ++round) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
-}
-
-// A borderless, topmost window on screen that shows a picture, like the game's window.
-UniqueWindow ShowPictureWindow(const Text& gbkTitle, ShownPicture& shown, DWORD style = WS_POPUP) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = PictureWindowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = PictureWindowClass;
-  RegisterClassW(&windowClass);
-  UniqueWindow window(CreateWindowExW(WS_EX_TOPMOST, PictureWindowClass, GbkToWide(gbkTitle).c_str(), style,
-                                      GameLeft, GameTop, shown.info.bmiHeader.biWidth,
-                                      -shown.info.bmiHeader.biHeight, nullptr, nullptr, windowClass.hInstance, nullptr));
-  EXPECT_TRUE(window);
-  SetWindowLongPtrW(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&shown));
-  ShowWindow(window.get(), SW_SHOWNOACTIVATE);
-  UpdateWindow(window.get());
-  PumpMessages();
-  return window;
-}
 
 bool CloseColour(std::uint32_t a, std::uint32_t b) {
   for (int shift = 0; shift < 24; shift += 8)
@@ -108,8 +37,7 @@ class GameWindowCaptureTest : public testing::Test {
 TEST_F(GameWindowCaptureTest, CaptureIsTheWindowsPictureAs24BitBmp) {
   const BoardPictures pictures = RandomBoardPictures(7, 80, 30);
   const BitmapObject picture = RenderCapture(pictures);
-  ShownPicture shown = ToDib(picture);
-  const UniqueWindow window = ShowPictureWindow("capture test " + std::to_string(GetCurrentProcessId()), shown);
+  const PictureWindow window("capture test " + std::to_string(GetCurrentProcessId()), picture);
 
   const ByteSet capture = CaptureWindowImage(window.get());
   ASSERT_GT(capture.size(), BmpHeadersSize);
@@ -131,9 +59,8 @@ TEST_F(GameWindowCaptureTest, CaptureIsTheWindowsPictureAs24BitBmp) {
 }
 
 TEST_F(GameWindowCaptureTest, CaptureCoversTitleBarAndBorders) {
-  ShownPicture shown = ToDib(RenderCapture(BoardPictures(BoardCellCount, 0), 300, 200));
-  const UniqueWindow window = ShowPictureWindow("framed " + std::to_string(GetCurrentProcessId()), shown,
-                                                WS_OVERLAPPEDWINDOW);
+  const PictureWindow window("framed " + std::to_string(GetCurrentProcessId()),
+                             RenderCapture(BoardPictures(BoardCellCount, 0), 300, 200), WS_OVERLAPPEDWINDOW);
   RECT rect{};
   GetWindowRect(window.get(), &rect);
   const ByteSet capture = CaptureWindowImage(window.get());
@@ -152,8 +79,8 @@ TEST_F(GameWindowCaptureTest, NoWindowGivesNoCapture) {
 
 TEST_F(GameWindowCaptureTest, HomeSearchFindsTheGameWindowAndReadsItsBoard) {
   const BoardPictures pictures = RandomBoardPictures(11, 90, 32);
-  ShownPicture shown = ToDib(RenderCapture(pictures));
-  const UniqueWindow window = ShowPictureWindow(GbkFromUtf8("QQ 连连看角色 ") + std::to_string(GetCurrentProcessId()), shown);
+  const PictureWindow window(GbkFromUtf8("QQ 连连看角色 ") + std::to_string(GetCurrentProcessId()),
+                             RenderCapture(pictures));
 
   FindAndReadGameBoard();
   EXPECT_EQ(gameWindow, window.get());
@@ -172,18 +99,18 @@ TEST_F(GameWindowCaptureTest, HomeSearchFindsTheGameWindowAndReadsItsBoard) {
 }
 
 TEST_F(GameWindowCaptureTest, CursorPositionRelativeToTheClientOrigin) {
-  ShownPicture shown = ToDib(RenderCapture(BoardPictures(BoardCellCount, 0), 200, 150));
-  const UniqueWindow window = ShowPictureWindow("cursor " + std::to_string(GetCurrentProcessId()), shown);
-  ASSERT_TRUE(SetCursorPos(GameLeft + 70, GameTop + 45));
+  const PictureWindow window("cursor " + std::to_string(GetCurrentProcessId()),
+                             RenderCapture(BoardPictures(BoardCellCount, 0), 200, 150));
+  ASSERT_TRUE(SetCursorPos(PictureWindowLeft + 70, PictureWindowTop + 45));
   const POINT origin = GetClientOrigin(window.get());
-  EXPECT_EQ(origin.x, GameLeft);
-  EXPECT_EQ(origin.y, GameTop);
+  EXPECT_EQ(origin.x, PictureWindowLeft);
+  EXPECT_EQ(origin.y, PictureWindowTop);
   const POINT relative = GetCursorClientPos(window.get());
   EXPECT_EQ(relative.x, 70);
   EXPECT_EQ(relative.y, 45);
   const POINT screen = GetCursorClientPos(nullptr);
-  EXPECT_EQ(screen.x, GameLeft + 70);
-  EXPECT_EQ(screen.y, GameTop + 45);
+  EXPECT_EQ(screen.x, PictureWindowLeft + 70);
+  EXPECT_EQ(screen.y, PictureWindowTop + 45);
   const POINT none = GetClientOrigin(NoGameWindow);
   EXPECT_EQ(none.x, 0);
   EXPECT_EQ(none.y, 0);
