@@ -99,6 +99,27 @@ TEST(CreateDuiWindow, WithOnlyACaptionMakesAHiddenCentredPopupOfTheToolkitClass)
   DestroyWindow(window);
 }
 
+TEST(WindowQueries, IconsComeFromTheWindowThenItsClassAndTopmostSticks) {
+  RegisterDuiWindowClass();
+  HWND window = CreateDuiWindow(nullptr, "icons", 0, 0, 50, 50);
+  ASSERT_NE(window, nullptr);
+  HICON classBig = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+  HICON classSmall = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
+  EXPECT_EQ(GetWindowIconHandle(window, true), classBig);
+  EXPECT_EQ(GetWindowIconHandle(window, false), classSmall);
+  HICON own = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));  // IDI_INFORMATION
+  ASSERT_NE(own, nullptr);
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(own));
+  EXPECT_EQ(GetWindowIconHandle(window, true), own);
+  EXPECT_EQ(GetWindowIconHandle(window, false), classSmall);
+
+  EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_TRUE(MakeTopmost(window));
+  EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  DestroyWindow(window);
+  EXPECT_FALSE(MakeTopmost(window));  // gone
+}
+
 TEST(TextConversion, GbkRoundTripsAndATerminatedBufferEqualsThePlainText) {
   const Text chinese = GbkFromUtf8("连连看角色");
   const std::wstring wide = AnsiToWide(chinese);
