@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "runtime/music/sound_output.h"
 
@@ -83,7 +84,9 @@ inline ByteSet MakeWaveFile(std::uint32_t frames) {
   auto put = [&file](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) file.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   };
-  auto tag = [&file](const char* text) { file.insert(file.end(), text, text + 4); };
+  auto tag = [&file](std::string_view text) {
+    for (char c : text) file.push_back(static_cast<std::uint8_t>(c));
+  };
   tag("RIFF");
   put(36 + dataSize, 4);
   tag("WAVE");
