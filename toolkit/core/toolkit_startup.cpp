@@ -21,6 +21,7 @@ namespace {
 // The program's resources carry no icon of this id, so the class ends up without one.
 constexpr WORD ClassIconResourceId = 129;
 constexpr UINT ClassBackgroundBrush = COLOR_BTNFACE + 1;
+constexpr WORD ArrowCursorId = 32512;  // IDC_ARROW
 
 constexpr int CommandCut = 'X';
 constexpr int CommandCopy = 'C';
@@ -56,7 +57,7 @@ void StartDirectUi() {
   Gdiplus::GdiplusStartup(&duiGdiplusToken, &input, nullptr);
   ReadOsMajorVersion();
   duiDefaultFont = CreateDefaultFont();
-  SetDefaultCursor(DuiCursor::System(32512));  // IDC_ARROW
+  SetDefaultCursor(DuiCursor::System(ArrowCursorId));
   DisposeImage(duiCaptionSprite, duiCaptionSpriteMemory);
   duiCaptionSprite = LoadImageFromBytes(
       ByteSet(CaptionSpriteBytes, CaptionSpriteBytes + CaptionSpriteSize), duiCaptionSpriteMemory,
