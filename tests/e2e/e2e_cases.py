@@ -75,7 +75,7 @@ def clear_with_home(session, tilmarq, name, pairs=30):
     game = session.start_game(name, "--board", write_board(session, name, clearable_board(pairs)))
     start = game.state()
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled()
+    end = game.wait_until_settled(changed_from=start)
     check_as_predicted(start, end)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
     return game
@@ -88,7 +88,7 @@ def case_clears_board(session):
     check(start.tiles_left == 80, "the game dealt %d tiles, not 80" % start.tiles_left)
     session.shot("before")
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled()
+    end = game.wait_until_settled(changed_from=start)
     session.shot("after")
     pairs = check_as_predicted(start, end)
     check(end.tiles_left == 0 and len(pairs) == 40, "%d tiles left" % end.tiles_left)
@@ -101,7 +101,7 @@ def case_stuck_dense_board(session):
     predicted_pairs, predicted_rows = rule.predict(start.board)
     check(tiles(predicted_rows) > 0, "seed %d is cleared by the rule; the case needs a board that sticks" % DENSE_SEED)
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled()
+    end = game.wait_until_settled(changed_from=start)
     check_as_predicted(start, end)
     check(end.tiles_left == tiles(predicted_rows), "%d tiles left" % end.tiles_left)
     # The timer stopped with the board: nothing more arrives.
@@ -111,16 +111,25 @@ def case_stuck_dense_board(session):
     check(tilmarq.still_well(), "Tilmarq is gone")
 
 
-def case_no_game_window(session):
-    tilmarq = session.start_tilmarq()
+def home_without_game(session, tilmarq, name):
+    """Home with no game open leaves Tilmarq well, and a game opened afterwards untouched."""
     e2e.press_home(tilmarq.main_window)
     time.sleep(2)
     check(tilmarq.still_well(), "Tilmarq did not survive Home without a game")
-    # A game opened afterwards is left alone until Home is pressed again, then cleared.
-    game = session.start_game("idle", "--seed", 3, "--pairs", 30)
+    game = session.start_game(name, "--seed", 3, "--pairs", 30)
     time.sleep(1.5)
     check(game.state().clicks == 0, "the game got clicks without a Home press")
-    clear_with_home(session, tilmarq, "game")
+    game.end()
+
+
+def case_no_game_window(session):
+    tilmarq = session.start_tilmarq()
+    # Before any board was read, and again after one was read and its game has gone.
+    home_without_game(session, tilmarq, "idle-before")
+    game = clear_with_home(session, tilmarq, "first-game")
+    game.end()
+    home_without_game(session, tilmarq, "idle-after")
+    clear_with_home(session, tilmarq, "last-game")
 
 
 def case_second_home_during_run(session):
@@ -133,7 +142,7 @@ def case_second_home_during_run(session):
     e2e.press_home(tilmarq.main_window)
     middle = game.state()
     check(0 < middle.tiles_left, "the run was over before the second press")
-    end = game.wait_until_settled()
+    end = game.wait_until_settled(changed_from=start)
     # The second reading starts again from what the screen showed, so clicks on pairs already
     # gone may come twice; they must land on empty cells, never make a wrong pair.
     check_as_predicted(start, end, accepted_duplicates=True)

@@ -153,8 +153,11 @@ class Game(Process):
         with open(self.state_path, encoding="ascii") as f:
             return GameState(f.read())
 
-    def wait_until_settled(self, quiet=2.0, timeout=90):
-        """The state once it has not changed for `quiet` seconds."""
+    def wait_until_settled(self, changed_from=None, quiet=2.0, timeout=90):
+        """The state once it has not changed for `quiet` seconds, after it has left
+        `changed_from` when that is given."""
+        if changed_from is not None:
+            wait_for(lambda: self.state().text != changed_from.text, 30, "the game's first change")
         deadline = time.monotonic() + timeout
         last, since = None, time.monotonic()
         while time.monotonic() < deadline:
@@ -180,6 +183,7 @@ class Tilmarq(Process):
         """Tilmarq takes the Home key once its main window stands at (20, 20), after its welcome
         notice has been closed. A notice that comes up is closed as a user would: Enter."""
         deadline = time.monotonic() + timeout
+        tries = {}
         while time.monotonic() < deadline:
             if not self.alive():
                 raise AssertionError("Tilmarq ended while starting")
@@ -191,8 +195,11 @@ class Tilmarq(Process):
                 self.main_window = main[0]
                 return self.main_window
             for notice in others:
+                # Enter presses the notice's default button; Esc, on a second try, closes it.
+                tries[notice.xid] = tries.get(notice.xid, 0) + 1
+                key = "Return" if tries[notice.xid] % 2 else "Escape"
                 subprocess.run(["xdotool", "windowfocus", "--sync", notice.xid], check=False, timeout=10)
-                subprocess.run(["xdotool", "key", "Return"], check=False, timeout=10)
+                subprocess.run(["xdotool", "key", key], check=False, timeout=10)
                 time.sleep(0.5)
             time.sleep(0.2)
         raise AssertionError("Tilmarq's main window never reached (20, 20)")
