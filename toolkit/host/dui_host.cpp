@@ -60,6 +60,11 @@ Text GetWindowTextAnsi(HWND window) {
   return text;
 }
 
+void DeleteRegion(Gdiplus::GpRegion*& region) {
+  if (region != nullptr) Gdiplus::DllExports::GdipDeleteRegion(region);
+  region = nullptr;
+}
+
 LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   DuiHost* host = AsLiveHost(GetPropA(window, DuiHostProperty));
   if (host == nullptr || host->window != window || !host->thunkInstalled) {
@@ -249,8 +254,7 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   FreeDibBuffer(fadeDC, fadeBitmap, fadeOldBitmap);
   redrawQueue.Clear();
   DestroyControlChain(firstControl);
-  if (clipRegion != nullptr) Gdiplus::DllExports::GdipDeleteRegion(clipRegion);
-  clipRegion = nullptr;
+  DeleteRegion(clipRegion);
   if (skinSourceWindow == nullptr) {
     DisposeImage(skinImage, skinImageMemory);
   } else {

@@ -218,3 +218,5 @@ class DuiHost {
 
 // The window's text as GBK bytes, at most 255 of them.
 Text GetWindowTextAnsi(HWND window);
+// Deletes the GDI+ region and clears the variable.
+void DeleteRegion(Gdiplus::GpRegion*& region);

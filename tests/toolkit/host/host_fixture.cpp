@@ -123,3 +123,9 @@ DuiAttachOptions PlainWhiteHost() {
   options.skinColor = WhiteSkin;
   return options;
 }
+
+DuiAttachOptions LayeredWhiteHost() {
+  DuiAttachOptions options = PlainWhiteHost();
+  options.layeredAlpha = 255;
+  return options;
+}

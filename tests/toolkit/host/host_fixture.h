@@ -100,3 +100,5 @@ constexpr std::uint32_t WhiteSkin = 0x00FFFFFF;
 
 // Attach options for a plain, non-layered host on a white skin.
 DuiAttachOptions PlainWhiteHost();
+// The same host as a layered window at full opacity.
+DuiAttachOptions LayeredWhiteHost();

@@ -270,9 +270,7 @@ TEST(HostLifecycle, HostFreedWhileAttachedHandsTheWindowBack) {
 TEST(HostLifecycle, DestroyStopsARunningSkinCrossFade) {
   TestWindow window;
   DuiHost host;
-  DuiAttachOptions options = PlainWhiteHost();
-  options.layeredAlpha = 255;
-  ASSERT_EQ(host.Attach(window.get(), options), 1);
+  ASSERT_EQ(host.Attach(window.get(), LayeredWhiteHost()), 1);
   host.SetSkin(nullptr, 0x000000FF, 1);
   ASSERT_NE(host.fadeDC, nullptr);
   ASSERT_EQ(host.suspended, 1);
@@ -285,9 +283,7 @@ TEST(HostLifecycle, DestroyStopsARunningSkinCrossFade) {
 TEST(HostTimers, CrossFadeBlendsFiveTimesThenRepaints) {
   TestWindow window;
   DuiHost host;
-  DuiAttachOptions options = PlainWhiteHost();
-  options.layeredAlpha = 255;
-  ASSERT_EQ(host.Attach(window.get(), options), 1);
+  ASSERT_EQ(host.Attach(window.get(), LayeredWhiteHost()), 1);
   host.SetSkin(nullptr, 0x000000FF, 1);
   const WPARAM fadeTimer = reinterpret_cast<WPARAM>(&host);
   std::vector<int> alphas;

@@ -314,9 +314,7 @@ TEST_F(QueueOrder, RepaintNowAnswersAtOnceAndQueuesNothing) {
 TEST(LayeredQueue, OnePresentPerFlushAndNoneWhileSuspended) {
   TestWindow window;
   DuiHost host;
-  DuiAttachOptions options = PlainWhiteHost();
-  options.layeredAlpha = 255;
-  ASSERT_EQ(host.Attach(window.get(), options), 1);
+  ASSERT_EQ(host.Attach(window.get(), LayeredWhiteHost()), 1);
   int presents = 0;
   host.redrawQueue.presentLayered = [&presents](HWND, HDC, SIZE) { ++presents; };
   PlainControl a, b, c;

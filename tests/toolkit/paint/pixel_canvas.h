@@ -1,6 +1,5 @@
 #pragma once
-// A 32-bpp ARGB GDI+ bitmap to draw on in tests, with GDI+ started once per program and pixels
-// read back as non-premultiplied ARGB.
+// A 32-bpp ARGB GDI+ bitmap to draw on in tests, pixels read back as non-premultiplied ARGB.
 
 #include <gtest/gtest.h>
 
@@ -8,20 +7,9 @@
 #include <cstdlib>
 
 #include "runtime/gdiplus_api.h"
+#include "tests/toolkit/core/gdiplus_session.h"
 #include "toolkit/core/gdiplus_handles.h"
 
-class GdiplusForTests : public testing::Environment {
- public:
-  void SetUp() override {
-    Gdiplus::GdiplusStartupInput input;
-    ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
-  }
-
- private:
-  ULONG_PTR token_ = 0;
-};
-
-inline testing::Environment* const gdiplusForTests = testing::AddGlobalTestEnvironment(new GdiplusForTests);
 
 class PixelCanvas {
  public:
