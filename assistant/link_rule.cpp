@@ -2,7 +2,13 @@
 
 namespace {
 
-bool IsOccupied(int col, int row) { return BoardCellAt(col, row).kind != 0; }
+// Walks stay inside the board, so the cells are read without the checked accessor: the link
+// rule reads thousands of them per pass.
+bool IsOccupied(int col, int row) { return board[static_cast<std::size_t>(LinearIndex(col, row) - 1)].kind != 0; }
+
+bool OnBoard(const BoardPos& cell) {
+  return cell.col >= 1 && cell.col <= BoardColumns && cell.row >= 1 && cell.row <= BoardRows;
+}
 
 bool SameCell(const BoardPos& a, const BoardPos& b) { return a.col == b.col && a.row == b.row; }
 
@@ -41,7 +47,7 @@ bool CanLink(const BoardPos& first, const BoardPos& second) {
 
 bool CanLinkStraight(const BoardPos& first, const BoardPos& second) {
   // A cell has no direction toward itself.
-  if (SameCell(first, second)) return false;
+  if (SameCell(first, second) || !OnBoard(first) || !OnBoard(second)) return false;
   if (first.row == second.row && FirstOccupiedIs(first, StepToward(first.col, second.col), 0, second))
     return true;
   if (first.col == second.col && FirstOccupiedIs(first, 0, StepToward(first.row, second.row), second))
@@ -50,6 +56,7 @@ bool CanLinkStraight(const BoardPos& first, const BoardPos& second) {
 }
 
 bool CanLinkOneTurn(const BoardPos& first, const BoardPos& second) {
+  if (!OnBoard(first) || !OnBoard(second)) return false;
   const BoardPos cornerOnFirstRow{second.col, first.row};
   const BoardPos cornerOnSecondRow{first.col, second.row};
   const bool leg1 = LegClear(first, cornerOnFirstRow);
@@ -60,6 +67,7 @@ bool CanLinkOneTurn(const BoardPos& first, const BoardPos& second) {
 }
 
 bool CanLinkTwoTurns(const BoardPos& first, const BoardPos& second) {
+  if (!OnBoard(first) || !OnBoard(second)) return false;
   struct Direction {
     int colStep;
     int rowStep;

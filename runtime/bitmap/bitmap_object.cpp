@@ -67,13 +67,16 @@ bool ReadBmpLayout(const ByteSet& file, BmpLayout& layout) {
 std::unique_ptr<BitmapObject> BitmapConstruct() { return std::make_unique<BitmapObject>(); }
 
 bool BitmapCreate(BitmapObject& bitmap, int width, int height, int bitDepth) {
-  BitmapDestroy(bitmap);
   if (width < 1 || height < 1 || width > MaxBitmapSide || height > MaxBitmapSide ||
-      !IsSupportedDepth(bitDepth))
+      !IsSupportedDepth(bitDepth)) {
+    BitmapDestroy(bitmap);
     return false;
+  }
+  // The old picture's memory is reused: captures of one window come again and again.
   try {
     bitmap.colours.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   } catch (const std::bad_alloc&) {
+    BitmapDestroy(bitmap);
     return false;
   }
   bitmap.width = width;
