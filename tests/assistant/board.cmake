@@ -1,7 +1,7 @@
 # Tests of board reading, window search, clicks and pairing.
 
-# Synthetic game-window pictures, shared with the board benchmark.
-add_library(tq_board_test_pictures STATIC board_pictures.cpp)
+# Synthetic game-window pictures and a window that shows them, shared with the board benchmark.
+add_library(tq_board_test_pictures STATIC board_pictures.cpp picture_window.cpp)
 target_link_libraries(tq_board_test_pictures PUBLIC tq_assistant)
 target_include_directories(tq_board_test_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
@@ -17,7 +17,7 @@ tq_add_test(test_assistant_window_search SOURCES window_search_test.cpp LIBS tq_
 add_dependencies(test_assistant_window_search window_owner_helper)
 
 # These put windows on screen, move the cursor and hold the Home hot key.
-tq_add_test(test_assistant_game_capture SOURCES game_window_capture_test.cpp picture_window.cpp
+tq_add_test(test_assistant_game_capture SOURCES game_window_capture_test.cpp
             LIBS tq_board_test_pictures SERIAL)
-tq_add_test(test_assistant_home_press SOURCES home_press_test.cpp picture_window.cpp
+tq_add_test(test_assistant_home_press SOURCES home_press_test.cpp
             LIBS tq_board_test_pictures tq_main_window_resources SERIAL)
