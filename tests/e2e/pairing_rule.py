@@ -59,26 +59,26 @@ def straight(board, a, b):
     return False
 
 
-def _row_clear(board, row, start_col, end_col):
-    """Cells after start_col up to end_col on a row: at least one, all empty."""
-    if start_col == end_col:
-        return False
-    step = _step(start_col, end_col)
-    return all(board.empty(c, row) for c in range(start_col + step, end_col + step, step))
+def _after(start, end):
+    """The numbers after start up to and including end, walking toward end."""
+    if start == end:
+        return []
+    step = _step(start, end)
+    return list(range(start + step, end + step, step))
 
 
-def _column_clear(board, col, start_row, end_row):
-    if start_row == end_row:
-        return False
-    step = _step(start_row, end_row)
-    return all(board.empty(col, r) for r in range(start_row + step, end_row + step, step))
+def _leg_clear(board, cells):
+    """A leg examines at least one cell, and every cell it examines is empty."""
+    return bool(cells) and all(board.empty(*c) for c in cells)
 
 
 def one_turn(board, a, b):
     (ac, ar), (bc, br) = a, b
     # Through (bc, ar): along A's row, then down or up B's column; or through (ac, br).
-    via_first = _row_clear(board, ar, ac, bc) and _column_clear(board, bc, br, ar)
-    via_second = _row_clear(board, br, bc, ac) and _column_clear(board, ac, ar, br)
+    via_first = (_leg_clear(board, [(c, ar) for c in _after(ac, bc)])
+                 and _leg_clear(board, [(bc, r) for r in _after(br, ar)]))
+    via_second = (_leg_clear(board, [(c, br) for c in _after(bc, ac)])
+                  and _leg_clear(board, [(ac, r) for r in _after(ar, br)]))
     return via_first or via_second
 
 

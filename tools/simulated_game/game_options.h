@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game_board.h"
+
 struct GameOptions {
   std::uint32_t seed = 1;
   int pairs = 60;
-  int kinds = 36;
+  int kinds = GamePictureCount;
   std::wstring boardFile;  // when given, the board comes from it instead of the seed
   std::wstring stateFile;  // rewritten after every click; none when empty
   int left = 440;          // clear of the assistant's window at (20, 20)
