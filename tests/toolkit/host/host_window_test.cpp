@@ -5,6 +5,7 @@
 
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/core/dui_window.h"
+#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
 
@@ -199,6 +200,39 @@ TEST_F(AttachedHost, KeysAndFocusRequestsReachTheFocusedControl) {
   Send(WM_CHAR, 'a', 3);
   ASSERT_EQ(control.EventCount(WM_CHAR), 1);
   EXPECT_TRUE(window.Saw(WM_CHAR)) << "passed on afterwards";
+}
+
+TEST_F(AttachedHost, CursorActivationAndStyleChanges) {
+  EXPECT_EQ(Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(window.get()), HTCLIENT), 1);
+  EXPECT_FALSE(window.Saw(WM_SETCURSOR));
+  Send(WM_SETCURSOR, 0, HTCLIENT);
+  EXPECT_TRUE(window.Saw(WM_SETCURSOR)) << "another window's cursor request is passed on";
+
+  PlainControl pressed;
+  pressed.CreateFilled(window.get(), RectF{10, 10, 20, 20}, OpaqueRed);
+  host.mouseCaptured = 1;
+  host.pressedControl = &pressed;
+  Send(WM_ACTIVATE, 1, 0);
+  EXPECT_EQ(host.mouseCaptured, 1) << "activation keeps the capture";
+  Send(WM_ACTIVATE, 0, 0);
+  EXPECT_EQ(host.mouseCaptured, 0);
+  EXPECT_EQ(host.pressedControl, nullptr);
+
+  // Whoever gives the window a frame again loses it at once.
+  SetWindowLongW(window.get(), GWL_STYLE, GetWindowLongW(window.get(), GWL_STYLE) | WS_BORDER | WS_DLGFRAME);
+  EXPECT_FALSE(HasWindowStyle(window.get(), WS_BORDER));
+  EXPECT_FALSE(HasWindowStyle(window.get(), WS_DLGFRAME));
+}
+
+TEST_F(AttachedHost, AcceleratorsOnlyForOwnControls) {
+  PlainControl own;
+  own.CreateFilled(window.get(), RectF{10, 10, 20, 20}, OpaqueRed);
+  EXPECT_EQ(Send(DuiRegisterAccelerator, reinterpret_cast<WPARAM>(&own), 'N'), 1);
+  ASSERT_EQ(host.accelerators.size(), 1u);
+  EXPECT_EQ(host.accelerators[0].control, &own);
+  EXPECT_EQ(host.accelerators[0].charCode, 'N');
+  EXPECT_EQ(Send(DuiRegisterAccelerator, 0x5678, 'X'), 0);
+  EXPECT_EQ(host.accelerators.size(), 1u);
 }
 
 TEST(HostLifecycle, DestroyDetachesAndReleasesEverything) {
