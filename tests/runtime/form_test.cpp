@@ -6,7 +6,7 @@
 #include "runtime/kit/choicebox_ex.h"
 #include "tests/runtime/fake_sound_output.h"
 #include "tests/runtime/test_windows.h"
-#include "tests/support/child_process.h"
+#include "child_process.h"
 
 namespace {
 

@@ -1,0 +1,62 @@
+// Runs the program's start-up with the main window, closes the window and reports on stdout
+// what it saw: alphas sampled on a timer while the close fades the window, the alpha when the
+// window is destroyed, and each run of the exit routine.
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "assistant/main_window.h"
+#include "assistant/program_entry.h"
+#include "assistant/program_globals.h"
+#include "runtime/form/form_window.h"
+#include "tests/runtime/fake_sound_output.h"
+
+namespace {
+
+constexpr UINT SamplePeriodMs = 1;
+HWND mainWindow = nullptr;
+WNDPROC mainProcedure = nullptr;
+std::vector<int> sampledAlphas;
+
+int AlphaOf(HWND window) {
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (!(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED)) return 255;
+  return GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) ? alpha : -1;
+}
+
+void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(AlphaOf(mainWindow)); }
+
+LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    std::printf("samples:");
+    for (int alpha : sampledAlphas) std::printf(" %d", alpha);
+    std::printf("\ndestroyed at alpha %d\n", AlphaOf(window));
+  }
+  return CallWindowProcW(mainProcedure, window, message, wParam, lParam);
+}
+
+void ExitRoutine() {
+  FreeProgramGlobals();
+  std::printf("exit routine: window gone=%d board cells=%zu\n", IsWindow(mainWindow) ? 0 : 1, board.size());
+}
+
+void LoadAndClose() {
+  SetMusicOutputFactory(FakeSoundFactory(std::make_shared<SoundLog>()));
+  LoadStartupWindow(MainWindowDefinition());
+  mainWindow = GetControlHandle(MainWindow(), MainWindowItself);
+  mainProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchDestroy)));
+  SetTimer(nullptr, 0, SamplePeriodMs, SampleAlpha);
+  PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+int main() {
+  ProgramEntrySteps steps = ProgramSteps();
+  steps.exitRoutine = ExitRoutine;
+  steps.loadMainWindow = LoadAndClose;
+  EndProgram(RunProgramEntry(steps));
+}

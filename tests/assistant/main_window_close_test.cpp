@@ -1,0 +1,42 @@
+// The close of the main window ends the process, so a helper program goes through it and the
+// test reads its report.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "child_process.h"
+
+namespace {
+
+TEST(MainWindowClose, FadesToZeroWithEventsBetweenStepsThenRunsTheExitRoutineOnce) {
+  const ChildResult child = RunChildProgram(SiblingProgram(L"main_window_close_helper.exe"), L"");
+  ASSERT_TRUE(child.started);
+  ASSERT_TRUE(child.finished);
+  EXPECT_EQ(child.exitCode, 0u);
+
+  std::istringstream lines(child.output);
+  std::string samplesLine, destroyedLine, exitLine, extra;
+  std::getline(lines, samplesLine);
+  std::getline(lines, destroyedLine);
+  std::getline(lines, exitLine);
+  EXPECT_FALSE(std::getline(lines, extra)) << "unexpected: " << extra;  // the exit routine ran once
+  EXPECT_EQ(destroyedLine, "destroyed at alpha 0");
+  EXPECT_EQ(exitLine, "exit routine: window gone=1 board cells=0");
+
+  // A timer kept firing during the fade: messages were dispatched between its steps, and each
+  // sample saw the window a little more transparent.
+  ASSERT_EQ(samplesLine.rfind("samples:", 0), 0u) << samplesLine;
+  std::istringstream values(samplesLine.substr(8));
+  std::vector<int> alphas;
+  for (int alpha; values >> alpha;) alphas.push_back(alpha);
+  std::vector<int> fading;
+  for (int alpha : alphas)
+    if (alpha < 255) fading.push_back(alpha);
+  ASSERT_GE(fading.size(), 5u) << samplesLine;
+  EXPECT_LE(fading.front(), 254);
+  for (std::size_t i = 1; i < fading.size(); ++i) EXPECT_LE(fading[i], fading[i - 1]) << samplesLine;
+  EXPECT_LT(fading.back(), fading.front());
+}
+
+}  // namespace
