@@ -139,36 +139,45 @@ void SetKindsFromPictures(const BoardPictures& pictures) {
     BoardCellAtIndex(index).kind = pictures[static_cast<std::size_t>(index - 1)];
 }
 
-void BenchmarkPairing() {
-  const UniqueWindow receiver = CreateReceiverWindow(L"board benchmark receiver");
-  gameWindow = receiver.get();
-  const BoardPictures pictures = RandomBoardPictures(7, 104, 36);
+struct PairingFigures {
+  double tick = 0;  // ms for the passes of one tick
+  double run = 0;   // ms for passes until one finds nothing
   int pairsInTick = 0;
-  double tickTotal = 0;
-  double runTotal = 0;
   int pairsInRun = 0;
+};
+
+// Clicks go to the window, or nowhere when it is NoGameWindow.
+PairingFigures MeasurePairing(const BoardPictures& pictures, HWND window) {
+  gameWindow = window;
+  PairingFigures figures;
   for (int run = 0; run < PairingRuns; ++run) {
     SetKindsFromPictures(pictures);
     Clock::time_point start = Clock::now();
     int clicked = 0;
     for (int pass = 0; pass < PassesPerTick; ++pass) clicked += ClickFirstLinkablePair();
-    tickTotal += MillisecondsSince(start);
-    pairsInTick = clicked;
-    TakePostedMessages(receiver.get());
+    figures.tick += MillisecondsSince(start) / PairingRuns;
+    figures.pairsInTick = clicked;
+    if (window != NoGameWindow) TakePostedMessages(window);
 
     SetKindsFromPictures(pictures);
     start = Clock::now();
     clicked = 0;
     while (ClickFirstLinkablePair()) ++clicked;
-    runTotal += MillisecondsSince(start);
-    pairsInRun = clicked;
-    TakePostedMessages(receiver.get());
+    figures.run += MillisecondsSince(start) / PairingRuns;
+    figures.pairsInRun = clicked;
+    if (window != NoGameWindow) TakePostedMessages(window);
   }
-  std::printf("Pairing on a board of 104 pairs (mean of %d):\n"
-              "  one tick of %d passes: %.3f ms (%d pairs clicked); timer period 1 ms\n"
-              "  whole run until no pair links: %.3f ms (%d pairs clicked, %d tiles left)\n",
-              PairingRuns, PassesPerTick, tickTotal / PairingRuns, pairsInTick, runTotal / PairingRuns, pairsInRun,
-              OccupiedCells());
+  return figures;
+}
+
+void BenchmarkPairing(const char* name, const BoardPictures& pictures) {
+  const UniqueWindow receiver = CreateReceiverWindow(L"board benchmark receiver");
+  const PairingFigures searchOnly = MeasurePairing(pictures, NoGameWindow);
+  const PairingFigures posting = MeasurePairing(pictures, receiver.get());
+  std::printf("  %-26s tick of %d passes %7.3f ms (%7.3f ms posting too), %2d pairs;"
+              " run to the end %7.3f ms (%7.3f ms), %3d pairs, %3d tiles left\n",
+              name, PassesPerTick, searchOnly.tick, posting.tick, searchOnly.pairsInTick, searchOnly.run, posting.run,
+              searchOnly.pairsInRun, OccupiedCells());
 }
 
 std::wstring SimulatedGamePath() {
@@ -260,7 +269,11 @@ int main() {
   InitProgramGlobals();
   const bool same = BenchmarkClassification();
   BenchmarkCapture();
-  BenchmarkPairing();
+  std::printf("Pairing (mean of %d; the pair timer's period is 1 ms, its ticks come every 10 ms or more):\n",
+              PairingRuns);
+  BenchmarkPairing("104 pairs, stuck early", RandomBoardPictures(7, 104, 36));
+  BenchmarkPairing("104 pairs, 36 kinds", RandomBoardPictures(12, 104, 36));
+  BenchmarkPairing("40 pairs", RandomBoardPictures(8, 40, 36));
   if (SimulatedGameBuilt()) {
     // A new run of the assistant: the empty cell is the game's, not the synthetic boards'.
     FreeProgramGlobals();
