@@ -26,6 +26,16 @@ bool GbkContains(const Text& text, const Text& fragment) {
   return false;
 }
 
+Text GbkTruncate(const Text& text, std::size_t maxBytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + CharacterLength(text, end);
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
 bool TitleMatchesFragment(const Text& title, const Text& fragment) {
   return GbkContains("'" + title + "'", fragment);
 }

@@ -11,10 +11,14 @@
 
 namespace {
 
-// Title and class buffers: at most 254 characters of either are read.
+// Title and class buffers: at most 254 bytes of GBK text are kept of either, as a 255-byte
+// ANSI buffer would hold. The wide buffer is large enough for that many GBK bytes.
 constexpr int WindowTextBufferSize = 255;
+constexpr std::size_t WindowTextMaxBytes = WindowTextBufferSize - 1;
 
 Text WideBufferToGbk(const wchar_t* buffer) { return WideToGbk(std::wstring_view(buffer, std::wcslen(buffer))); }
+
+Text WindowTextToGbk(const wchar_t* buffer) { return GbkTruncate(WideBufferToGbk(buffer), WindowTextMaxBytes); }
 
 bool ProcessNameMatches(const std::vector<ProcessInfo>& processes, std::int32_t processId,
                         const Text& lowerName) {
@@ -79,10 +83,10 @@ int ListTopLevelWindows(std::vector<WindowInfo>& list, bool visibleOnly) {
     info.window = window;
     wchar_t buffer[WindowTextBufferSize] = {};
     GetWindowTextW(window, buffer, WindowTextBufferSize);
-    info.title = WideBufferToGbk(buffer);
+    info.title = WindowTextToGbk(buffer);
     buffer[0] = L'\0';
     GetClassNameW(window, buffer, WindowTextBufferSize);
-    info.className = WideBufferToGbk(buffer);
+    info.className = WindowTextToGbk(buffer);
     DWORD processId = 0;
     info.threadId = static_cast<std::int32_t>(GetWindowThreadProcessId(window, &processId));
     info.processId = static_cast<std::int32_t>(processId);

@@ -124,6 +124,18 @@ TEST(GbkMatchingTest, TitleIsSearchedBetweenQuotes) {
   }
 }
 
+TEST(GbkMatchingTest, TruncatesBetweenCharacters) {
+  struct Case {
+    Text text;
+    std::size_t maxBytes;
+    Text kept;
+  };
+  for (const Case& c : {Case{"abcdef", 4, "abcd"}, Case{"a\xC1\xAC" "b", 2, "a"}, Case{"a\xC1\xAC" "b", 3, "a\xC1\xAC"},
+                        Case{"ab", 10, "ab"}, Case{"\xC1", 1, "\xC1"}, Case{"", 0, ""}}) {
+    EXPECT_EQ(GbkTruncate(c.text, c.maxBytes), c.kept) << c.text << " / " << c.maxBytes;
+  }
+}
+
 TEST(GbkMatchingTest, LowerCasesAsciiLettersOnly) {
   struct Case {
     Text text, lower;
@@ -226,14 +238,25 @@ TEST(WindowListTest, ListsHiddenWindowsOnlyWhenAskedWithTheirDetails) {
   EXPECT_EQ(found->threadId, static_cast<std::int32_t>(GetCurrentThreadId()));
 }
 
-TEST(WindowListTest, LongTitlesAreCutAt254Characters) {
-  const Text longTitle = Unique("long") + std::string(300, 'x');
-  const UniqueWindow window = CreateTitledWindow(longTitle);
-  std::vector<WindowInfo> list;
-  ListTopLevelWindows(list, false);
-  const auto found = std::find_if(list.begin(), list.end(), [&](const WindowInfo& info) { return info.window == window.get(); });
-  ASSERT_NE(found, list.end());
-  EXPECT_EQ(found->title, longTitle.substr(0, 254));
+TEST(WindowListTest, LongTitlesKeep254BytesOfWholeCharacters) {
+  struct Case {
+    const char* name;
+    Text title;
+    std::size_t keptBytes;
+  };
+  const Text ascii = Unique("long") + std::string(300, 'x');
+  Text chinese = Unique("long") + " ";  // an odd number of ASCII bytes before the double-byte ones
+  if (chinese.size() % 2 == 0) chinese += "-";
+  while (chinese.size() < 300) chinese += GbkFromUtf8("连");
+  const Case cases[] = {{"ASCII", ascii, 254}, {"double-byte characters", chinese, 253}};
+  for (const Case& c : cases) {
+    const UniqueWindow window = CreateTitledWindow(c.title);
+    std::vector<WindowInfo> list;
+    ListTopLevelWindows(list, false);
+    const auto found = std::find_if(list.begin(), list.end(), [&](const WindowInfo& info) { return info.window == window.get(); });
+    ASSERT_NE(found, list.end()) << c.name;
+    EXPECT_EQ(found->title, c.title.substr(0, c.keptBytes)) << c.name;
+  }
 }
 
 TEST(ProcessListTest, ListsThisProcessAndItsChildWithParentAndPath) {
