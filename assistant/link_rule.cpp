@@ -16,9 +16,7 @@ int StepToward(int from, int to) { return to > from ? 1 : -1; }
 
 // The first occupied cell of a walk from the start (not examined) in one direction is target.
 bool FirstOccupiedIs(const BoardPos& start, int colStep, int rowStep, const BoardPos& target) {
-  for (BoardPos at{start.col + colStep, start.row + rowStep};
-       at.col >= 1 && at.col <= BoardColumns && at.row >= 1 && at.row <= BoardRows;
-       at.col += colStep, at.row += rowStep) {
+  for (BoardPos at{start.col + colStep, start.row + rowStep}; OnBoard(at); at.col += colStep, at.row += rowStep) {
     if (IsOccupied(at.col, at.row)) return SameCell(at, target);
   }
   return false;
@@ -74,8 +72,7 @@ bool CanLinkTwoTurns(const BoardPos& first, const BoardPos& second) {
   };
   constexpr Direction Walks[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // down, up, right, left
   for (const Direction& walk : Walks) {
-    for (BoardPos at{second.col + walk.colStep, second.row + walk.rowStep};
-         at.col >= 1 && at.col <= BoardColumns && at.row >= 1 && at.row <= BoardRows;
+    for (BoardPos at{second.col + walk.colStep, second.row + walk.rowStep}; OnBoard(at);
          at.col += walk.colStep, at.row += walk.rowStep) {
       if (IsOccupied(at.col, at.row)) break;
       if (CanLinkOneTurn(first, at)) return true;

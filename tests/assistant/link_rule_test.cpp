@@ -70,7 +70,17 @@ TEST(LinkRuleTest, EachTestOnDrawnBoards) {
 TEST(LinkRuleTest, StraightWalkPassesAnEmptyTarget) {
   SetBoardLayout({"A...x"});
   EXPECT_FALSE(CanLinkStraight({1, 1}, {3, 1}));
-  EXPECT_FALSE(CanLinkStraight({1, 1}, {1, 1}));
+}
+
+TEST(LinkRuleTest, SameCellOrCellsOffTheBoardNeverLink) {
+  SetBoardLayout({"A"});
+  const std::pair<BoardPos, BoardPos> cases[] = {
+      {{1, 1}, {1, 1}}, {{0, 1}, {1, 1}}, {{1, 1}, {1, 0}}, {{20, 11}, {19, 11}}, {{1, 12}, {1, 11}}, {{-5, -5}, {1, 1}}};
+  for (const auto& [first, second] : cases) {
+    EXPECT_FALSE(CanLink(first, second)) << first.col << "," << first.row << " " << second.col << "," << second.row;
+    EXPECT_FALSE(CanLinkOneTurn(first, second));
+    EXPECT_FALSE(CanLinkTwoTurns(first, second));
+  }
 }
 
 // Independent check: a search for a path of at most three straight segments through empty
