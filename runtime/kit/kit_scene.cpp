@@ -42,11 +42,13 @@ void KitScene::PaintUpTo(Gdiplus::Graphics& graphics, HWND target) const {
   RECT topRect{};
   GetClientRect(topWindow_, &topRect);
   const Gdiplus::RectF topArea = ToRectF(topRect);
+  RECT area{};
+  IntersectRect(&area, &topRect, &targetRect);
   if (frame_) {
-    frame_->PaintBackground(graphics, topArea.Width, topArea.Height);
+    frame_->PaintBackground(graphics, topArea.Width, topArea.Height, area);
   } else {
     Gdiplus::SolidBrush plain{Gdiplus::Color(kit_look::BackgroundWithoutSkin)};
-    graphics.FillRectangle(&plain, topArea);
+    graphics.FillRectangle(&plain, ToRectF(area));
   }
   if (target != topWindow_) PaintChildren(graphics, topWindow_, target, topRect, targetRect);
   graphics.Restore(state);

@@ -42,20 +42,32 @@ int WindowEx::ClientWidth() const {
   return client.right;
 }
 
-void WindowEx::PaintBackground(Gdiplus::Graphics& graphics, float width, float height) const {
-  const Gdiplus::RectF area(0, 0, width, height);
-  if (background_.IsLoaded()) {
-    const Gdiplus::InterpolationMode previous = graphics.GetInterpolationMode();
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
-    // Half a pixel in from the picture's edges, so stretching does not fade them out.
-    graphics.DrawImage(background_.Get(), area, 0.5f, 0.5f,
-                       static_cast<Gdiplus::REAL>(background_.Width() - 1),
-                       static_cast<Gdiplus::REAL>(background_.Height() - 1), Gdiplus::UnitPixel);
-    graphics.SetInterpolationMode(previous);
+Gdiplus::Bitmap* WindowEx::ScaledBackground(int width, int height) const {
+  if (!background_.IsLoaded() || width <= 0 || height <= 0) return nullptr;
+  if (scaledBackground_ && static_cast<int>(scaledBackground_->GetWidth()) == width &&
+      static_cast<int>(scaledBackground_->GetHeight()) == height)
+    return scaledBackground_.get();
+  auto scaled = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
+  Gdiplus::Graphics graphics(scaled.get());
+  graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
+  // Half a pixel in from the picture's edges, so stretching does not fade them out.
+  graphics.DrawImage(background_.Get(), Gdiplus::RectF(0, 0, static_cast<Gdiplus::REAL>(width), static_cast<Gdiplus::REAL>(height)),
+                     0.5f, 0.5f, static_cast<Gdiplus::REAL>(background_.Width() - 1),
+                     static_cast<Gdiplus::REAL>(background_.Height() - 1), Gdiplus::UnitPixel);
+  scaledBackground_ = std::move(scaled);
+  return scaledBackground_.get();
+}
+
+void WindowEx::PaintBackground(Gdiplus::Graphics& graphics, float width, float height, const RECT& area) const {
+  const Gdiplus::Rect part(area.left, area.top, area.right - area.left, area.bottom - area.top);
+  if (Gdiplus::Bitmap* skin = ScaledBackground(static_cast<int>(width), static_cast<int>(height))) {
+    // Only the part asked for: each control repaints just what lies beneath it.
+    graphics.DrawImage(skin, part, part.X, part.Y, part.Width, part.Height, Gdiplus::UnitPixel);
   } else {
     Gdiplus::SolidBrush plain{Gdiplus::Color(kit_look::BackgroundWithoutSkin)};
-    graphics.FillRectangle(&plain, area);
+    graphics.FillRectangle(&plain, part);
   }
+  if (area.top >= TitleBarHeight) return;
   DrawKitText(graphics, caption_, scene_.Fonts().Bold(), kit_look::CaptionText,
               Gdiplus::RectF(CaptionLeft, 0, width / 2, static_cast<Gdiplus::REAL>(TitleBarHeight)),
               TextAlign::Left);

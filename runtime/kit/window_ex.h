@@ -24,7 +24,8 @@ class WindowEx {
   WindowEx(const WindowEx&) = delete;
   WindowEx& operator=(const WindowEx&) = delete;
 
-  void PaintBackground(Gdiplus::Graphics& graphics, float width, float height) const;
+  // Paints the part of the background inside `area` (client coordinates of the window).
+  void PaintBackground(Gdiplus::Graphics& graphics, float width, float height, const RECT& area) const;
   // The top window's messages that the frame answers: caption dragging and the title buttons.
   std::optional<LRESULT> OnTopWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -34,6 +35,7 @@ class WindowEx {
   static RECT TitleButtonRect(TitleButton button, int clientWidth);
 
  private:
+  Gdiplus::Bitmap* ScaledBackground(int width, int height) const;
   void PaintTitleButton(Gdiplus::Graphics& graphics, const KitPicture& strip, TitleButton button,
                         int clientWidth) const;
   int ClientWidth() const;
@@ -45,6 +47,9 @@ class WindowEx {
   KitPicture background_;
   KitPicture closeButton_;
   KitPicture minimizeButton_;
+  // The skin stretched to the window's size, made on first paint: every control paints the
+  // background beneath it, and stretching the picture each time would be slow.
+  mutable std::unique_ptr<Gdiplus::Bitmap> scaledBackground_;
   TitleButton hovered_ = TitleButton::None;
   TitleButton pressed_ = TitleButton::None;
   bool trackingLeave_ = false;
