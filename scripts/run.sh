@@ -35,6 +35,6 @@ if [ -z "$shown" ]; then
   exit 1
 fi
 sleep 1  # let the controls finish painting
-import -window root -crop 440x290+0+0 +repage "$screenshot"
+import -window root "$screenshot"
 echo "Tilmarq came up on $DISPLAY; screenshot saved to $screenshot"
 kill "$app" 2> /dev/null || true
