@@ -21,8 +21,7 @@
 
 class DuiControl;
 
-// Host messages not named by the control events: 10240 as sent to a host window is a focus
-// request (lparam the control to focus).
+// 10240 sent to a host window asks it to focus the control in lparam.
 inline constexpr UINT DuiFocusRequest = DuiGotFocus;
 
 // wparam of the left press that stands for the second press of a double-click.
@@ -145,7 +144,7 @@ class DuiHost {
   HWND window = nullptr;
   DuiHost* selfRef = nullptr;
   WNDPROC previousWndProc = nullptr;
-  // Stands for the executable thunk of the 32-bit design: whether SubclassProc is installed.
+  // SubclassProc is the window's procedure: set by Attach, cleared by OnDestroy.
   bool thunkInstalled = false;
   DuiControl* focusedControl = nullptr;
   DuiControl* hoverControl = nullptr;
