@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/core/image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/host/dui_back_buffer.h"
@@ -312,6 +313,27 @@ TEST(HostLifecycle, DestroyStopsARunningSkinCrossFade) {
   EXPECT_EQ(host.fadeDC, nullptr);
   EXPECT_EQ(host.fadeBitmap, nullptr);
   EXPECT_EQ(host.suspended, 0);
+}
+
+TEST(HostLifecycle, BorrowedSkinIsLeftToItsOwner) {
+  TestWindow ownerWindow, boxWindow;
+  DuiHost owner, box;
+  DuiAttachOptions ownerOptions = PlainWhiteHost();
+  ownerOptions.skinImage = TinyPng;
+  ASSERT_EQ(owner.Attach(ownerWindow.get(), ownerOptions), 1);
+  ASSERT_NE(owner.skinImage, nullptr);
+  DuiAttachOptions boxOptions = PlainWhiteHost();
+  boxOptions.skinSourceWindow = ownerWindow.get();
+  ASSERT_EQ(box.Attach(boxWindow.get(), boxOptions), 1);
+  EXPECT_EQ(box.skinImage, owner.skinImage);
+  EXPECT_EQ(box.skinColor, owner.skinColor);
+
+  boxWindow.Destroy();
+  EXPECT_EQ(box.skinImage, nullptr);
+  EXPECT_EQ(GetImageWidth(owner.skinImage), 3) << "the owner's image is still alive";
+  ownerWindow.Destroy();
+  EXPECT_EQ(owner.skinImage, nullptr);
+  EXPECT_FALSE(owner.skinImageMemory);
 }
 
 TEST(HostTimers, CrossFadeBlendsFiveTimesThenRepaints) {
