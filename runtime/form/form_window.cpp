@@ -7,6 +7,7 @@
 #include "runtime/kit/minutesbox_ex.h"
 #include "runtime/kit/picture_ex.h"
 #include "runtime/kit/superbutton_ex.h"
+#include "runtime/kit/window_class.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ FormWindow::~FormWindow() {
 }
 
 bool FormWindow::Create() {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = &FormWindow::Procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = FormWindowClass;
-  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  if (!RegisterWindowClass(FormWindowClass, &FormWindow::Procedure)) return false;
 
   const FormPlace& place = definition_.place;
   CreateWindowExW(WS_EX_APPWINDOW, FormWindowClass, GbkToWide(definition_.title).c_str(), FormWindowStyle,

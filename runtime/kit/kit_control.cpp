@@ -2,19 +2,11 @@
 
 #include <windowsx.h>
 
+#include "runtime/kit/window_class.h"
+
 namespace {
 
 constexpr const wchar_t* KitControlClass = L"TqKitControl";
-
-bool RegisterKitControlClass(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = KitControlClass;
-  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
 
 }  // namespace
 
@@ -25,7 +17,7 @@ KitControl::~KitControl() {
 }
 
 bool KitControl::Create(HWND parent, const KitPlace& place) {
-  if (window_ || !RegisterKitControlClass(&KitControl::Procedure)) return false;
+  if (window_ || !RegisterWindowClass(KitControlClass, &KitControl::Procedure)) return false;
   CreateWindowExW(0, KitControlClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                   place.x, place.y, place.width, place.height, parent, nullptr,
                   GetModuleHandleW(nullptr), this);

@@ -31,6 +31,16 @@ struct Events {
 Events events;
 const ByteSet testMusic = MakeWaveFile(16000);
 
+FormControlDefinition ControlOf(FormControlKind kind, FormControlIndex parent, FormPlace place,
+                                Text text = {}) {
+  FormControlDefinition control;
+  control.kind = kind;
+  control.parent = parent;
+  control.place = place;
+  control.text = std::move(text);
+  return control;
+}
+
 FormDefinition BuildTestDefinition() {
   FormDefinition definition;
   definition.place = {60, 70, 300, 200};
@@ -41,46 +51,18 @@ FormDefinition BuildTestDefinition() {
     ++events.closeRequests;
     return events.allowClose;
   };
-  FormControlDefinition checkBox;
-  checkBox.kind = FormControlKind::ChoiceboxEx;
-  checkBox.parent = Group;
-  checkBox.place = {10, 20, 100, 16};
-  checkBox.text = "check";
-  definition.controls.push_back(checkBox);
-
-  FormControlDefinition label;
-  label.kind = FormControlKind::Label;
-  label.parent = Group;
-  label.place = {10, 50, 60, 20};
-  label.onFeedback = [](std::int32_t first, std::int32_t second) -> LRESULT {
+  auto& controls = definition.controls;
+  controls.push_back(ControlOf(FormControlKind::ChoiceboxEx, Group, {10, 20, 100, 16}, "check"));
+  controls.push_back(ControlOf(FormControlKind::Label, Group, {10, 50, 60, 20}));
+  controls.back().onFeedback = [](std::int32_t first, std::int32_t second) -> LRESULT {
     events.feedback.emplace_back(first, second);
     return 77;
   };
-  definition.controls.push_back(label);
-
-  FormControlDefinition button;
-  button.kind = FormControlKind::SuperbuttonEx;
-  button.parent = FormWindowItself;
-  button.place = {150, 100, 100, 30};
-  button.text = "button";
-  definition.controls.push_back(button);
-
-  FormControlDefinition ticker;
-  ticker.kind = FormControlKind::Timer;
-  ticker.parent = Group;
-  ticker.onTick = [] { ++events.ticks; };
-  definition.controls.push_back(ticker);
-
-  FormControlDefinition group;
-  group.kind = FormControlKind::MinutesboxEx;
-  group.place = {5, 30, 280, 150};
-  group.text = "group";
-  definition.controls.push_back(group);
-
-  FormControlDefinition frame;
-  frame.kind = FormControlKind::WindowEx;
-  frame.text = "caption";
-  definition.controls.push_back(frame);
+  controls.push_back(ControlOf(FormControlKind::SuperbuttonEx, FormWindowItself, {150, 100, 100, 30}, "button"));
+  controls.push_back(ControlOf(FormControlKind::Timer, Group, {}));
+  controls.back().onTick = [] { ++events.ticks; };
+  controls.push_back(ControlOf(FormControlKind::MinutesboxEx, FormWindowItself, {5, 30, 280, 150}, "group"));
+  controls.push_back(ControlOf(FormControlKind::WindowEx, FormWindowItself, {}, "caption"));
   return definition;
 }
 
