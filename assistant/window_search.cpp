@@ -75,10 +75,20 @@ Text GetProcessImagePath(std::int32_t processId) {
   return WideBufferToGbk(module.szExePath);
 }
 
+// EnumWindows takes its list of the top-level windows, in z-order from the top, at once: a walk
+// with GetWindow(GW_HWNDNEXT) ends early, or runs in circles, when a window it stands on is
+// destroyed or moved meanwhile.
 int ListTopLevelWindows(std::vector<WindowInfo>& list, bool visibleOnly) {
+  std::vector<HWND> handles;
+  EnumWindows(
+      [](HWND window, LPARAM found) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&handles));
   std::vector<WindowInfo> windows;
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (visibleOnly && !IsWindowVisible(window)) continue;
+  for (HWND window : handles) {
+    if (!IsWindow(window) || (visibleOnly && !IsWindowVisible(window))) continue;
     WindowInfo info;
     info.window = window;
     wchar_t buffer[WindowTextBufferSize] = {};

@@ -238,6 +238,31 @@ TEST(WindowListTest, ListsHiddenWindowsOnlyWhenAskedWithTheirDetails) {
   EXPECT_EQ(found->threadId, static_cast<std::int32_t>(GetCurrentThreadId()));
 }
 
+LRESULT CALLBACK GoneWhenAskedForTitle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETTEXT) {
+    DestroyWindow(window);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(WindowSearchTest, WindowThatGoesAwayMeanwhileHidesNothingBelowIt) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = GoneWhenAskedForTitle;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TqGoneWhenAskedForTitle";
+  RegisterClassW(&windowClass);
+  const Text title = Unique("below a leaving window");
+  const UniqueWindow target = CreateTitledWindow(title);
+  const HWND leaving = CreateWindowExW(0, windowClass.lpszClassName, L"leaving", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                       nullptr, windowClass.hInstance, nullptr);
+  ASSERT_TRUE(leaving);
+  BringToTop(target.get());
+  BringToTop(leaving);
+  EXPECT_EQ(FindWindowByProcessClassTitle({}, {}, title), target.get());
+  EXPECT_FALSE(IsWindow(leaving));
+}
+
 TEST(WindowListTest, LongTitlesKeep254BytesOfWholeCharacters) {
   struct Case {
     const char* name;
