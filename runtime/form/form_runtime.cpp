@@ -22,8 +22,10 @@ struct FormRuntime {
 };
 
 FormRuntime& Runtime() {
-  static FormRuntime runtime;
-  return runtime;
+  // Never destroyed: its windows must not be torn down by static destructors, after the
+  // facilities they use may already be gone; the process ends with them.
+  static FormRuntime* runtime = new FormRuntime;
+  return *runtime;
 }
 
 bool AnyWindowLeft() {

@@ -16,8 +16,9 @@ struct HotKeyRegistry {
 };
 
 HotKeyRegistry& Registry() {
-  static HotKeyRegistry registry;
-  return registry;
+  // Never destroyed: windows destroyed while the process shuts down still reach it.
+  static HotKeyRegistry* registry = new HotKeyRegistry;
+  return *registry;
 }
 
 LRESULT CALLBACK HotKeyOwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
