@@ -10,7 +10,8 @@ import time
 # Chinese Windows runs with code page 936; Wine takes it from the locale.
 CHINESE_LOCALE = "zh_CN.UTF-8"
 GAME_TITLE = "连连看角色"
-TILMARQ_MAIN_WINDOW_POSITION = (20, 20)
+TILMARQ_MAIN_WINDOW_SIZE = (400, 249)
+TILMARQ_MAIN_WINDOW_READY_AT = (20, 20)
 
 _WINDOW_LINE = re.compile(
     r'^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"([^"]*)" "([^"]*)")?\)\s+'
@@ -188,9 +189,9 @@ class Tilmarq(Process):
             if not self.alive():
                 raise AssertionError("Tilmarq ended while starting")
             shown = self.windows()
-            main = [w for w in shown if (w.left, w.top) == TILMARQ_MAIN_WINDOW_POSITION]
+            main = [w for w in shown if (w.width, w.height) == TILMARQ_MAIN_WINDOW_SIZE]
             others = [w for w in shown if w not in main]
-            if main and not others:
+            if main and not others and (main[0].left, main[0].top) == TILMARQ_MAIN_WINDOW_READY_AT:
                 time.sleep(0.5)  # the hot key is registered right after the move
                 self.main_window = main[0]
                 return self.main_window
