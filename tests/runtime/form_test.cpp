@@ -277,4 +277,49 @@ TEST(EndProgram, DestroysTheWindowsThenRunsTheExitRoutineOnceAndEnds) {
   }
 }
 
+// The text of a message box of that process, after which the box is answered; empty if none.
+std::wstring AnswerMessageBox(DWORD processId) {
+  struct Search {
+    DWORD processId;
+    std::wstring text;
+  } search{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (owner != s->processId || std::wstring(className) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM found) -> BOOL {
+              wchar_t text[64] = {};
+              GetWindowTextW(child, text, 64);
+              wchar_t childClass[16] = {};
+              GetClassNameW(child, childClass, 16);
+              if (std::wstring(childClass) == L"Static" && text[0]) *reinterpret_cast<std::wstring*>(found) = text;
+              return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s->text));
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.text;
+}
+
+TEST(LoadStartupWindow, AWindowThatCannotBeBuiltStopsTheProgramWithItsMessage) {
+  std::wstring shown;
+  const ChildResult child = RunChildProgram(SiblingProgram(L"form_exit_helper.exe"), L"load-fails",
+                                            [&](DWORD processId) {
+                                              if (shown.empty()) shown = AnswerMessageBox(processId);
+                                            });
+  ASSERT_TRUE(child.started);
+  ASSERT_TRUE(child.finished);
+  EXPECT_EQ(shown, L"\u8F7D\u5165\u542F\u52A8\u7A97\u53E3\u5931\u8D25");  // 载入启动窗口失败
+  EXPECT_NE(child.exitCode, 0u);
+  EXPECT_EQ(child.output, "exit routine: nothing loaded\n");
+}
+
 }  // namespace

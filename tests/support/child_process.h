@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 struct ChildResult {
@@ -23,7 +24,10 @@ inline std::wstring SiblingProgram(const wchar_t* fileName) {
 }
 
 // The safety limit only keeps a broken helper from hanging the run; nothing measures time.
+// While the child runs, `whileRunning` (if given) is called every few milliseconds with its id,
+// for tests that answer the child's windows.
 inline ChildResult RunChildProgram(const std::wstring& program, const std::wstring& arguments,
+                                   std::function<void(DWORD)> whileRunning = {},
                                    DWORD safetyLimitMs = 120000) {
   ChildResult result;
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -62,7 +66,12 @@ inline ChildResult RunChildProgram(const std::wstring& program, const std::wstri
         return 0;
       },
       &reader, 0, nullptr);
-  result.finished = WaitForSingleObject(process.hProcess, safetyLimitMs) == WAIT_OBJECT_0;
+  constexpr DWORD PollMs = 20;
+  const ULONGLONG giveUpAt = GetTickCount64() + safetyLimitMs;
+  while (!result.finished && GetTickCount64() < giveUpAt) {
+    result.finished = WaitForSingleObject(process.hProcess, whileRunning ? PollMs : safetyLimitMs) == WAIT_OBJECT_0;
+    if (!result.finished && whileRunning) whileRunning(process.dwProcessId);
+  }
   if (!result.finished) TerminateProcess(process.hProcess, 255);
   WaitForSingleObject(process.hProcess, INFINITE);
   GetExitCodeProcess(process.hProcess, &result.exitCode);
