@@ -88,6 +88,27 @@ TEST(Presentation, PresentRectCopiesTheTruncatedRectangle) {
   FreeDibBuffer(host.memoryDC, sourceDib, sourceOld);
 }
 
+TEST(Presentation, PaintCopiesOnlyTheInvalidPartOfTheBackBuffer) {
+  TestWindow window;
+  DuiHost host;
+  ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
+  host.Show(0);
+  host.Present();
+  PumpMessages();
+  ASSERT_EQ(DcPixel(host.windowDC, 60, 60), 0xFFFFFFu);
+  // The back buffer is now newer than the screen.
+  GdipGraphicsClear(host.graphics, OpaqueRed);
+  GdipFlush(host.graphics, Gdiplus::FlushIntentionSync);
+  const RECT invalid{10, 10, 50, 40};
+  InvalidateRect(window.get(), &invalid, FALSE);
+  UpdateWindow(window.get());
+  EXPECT_EQ(DcPixel(host.windowDC, 12, 12), 0x0000FFu);
+  EXPECT_EQ(DcPixel(host.windowDC, 47, 37), 0x0000FFu);
+  EXPECT_EQ(DcPixel(host.windowDC, 52, 20), 0xFFFFFFu);
+  EXPECT_EQ(DcPixel(host.windowDC, 20, 42), 0xFFFFFFu);
+  ShowWindow(window.get(), SW_HIDE);
+}
+
 TEST(WindowStyles, AddAndRemoveOnlyWhenNeeded) {
   TestWindow window(WS_POPUP | WS_MINIMIZEBOX);
   HWND w = window.get();
