@@ -146,10 +146,33 @@ TEST(GbkMatchingTest, LowerCasesAsciiLettersOnly) {
   }
 }
 
-TEST(WindowSearchTest, AllCriteriaEmptyGivesNoWindow) {
-  const UniqueWindow window = CreateTitledWindow(Unique("anything"));
+namespace {
+
+int titleRequests = 0;
+
+LRESULT CALLBACK CountsTitleRequests(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETTEXT) ++titleRequests;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+// Listing the windows asks each of this process's windows for its title.
+TEST(WindowSearchTest, AllCriteriaEmptyGivesNoWindowWithoutListing) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = CountsTitleRequests;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"TqCountsTitleRequests";
+  RegisterClassW(&windowClass);
+  const UniqueWindow window(CreateWindowExW(0, windowClass.lpszClassName, L"counted", WS_POPUP, 0, 0, 10, 10,
+                                            nullptr, nullptr, windowClass.hInstance, nullptr));
+  ASSERT_TRUE(window);
+  titleRequests = 0;
   EXPECT_EQ(FindWindowByProcessClassTitle(), NoGameWindow);
   EXPECT_EQ(FindWindowByProcessClassTitle({}, {}, {}), NoGameWindow);
+  EXPECT_EQ(titleRequests, 0);
+  EXPECT_EQ(FindWindowByProcessClassTitle({}, {}, Unique("no such title")), NoGameWindow);
+  EXPECT_GT(titleRequests, 0);
 }
 
 TEST(WindowSearchTest, HigherWindowInZOrderWins) {
