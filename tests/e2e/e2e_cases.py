@@ -148,6 +148,15 @@ def case_second_home_during_run(session):
     check_as_predicted(start, end, accepted_duplicates=True)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
     print("clicks on cells already empty: %d" % end.clicks_on_empty)
+    game.end()
+    # Two presses in a row: the second comes while the pair timer of the first still runs.
+    game = session.start_game("quick", "--board", write_board(session, "quick", clearable_board(60)))
+    start = game.state()
+    e2e.press_home(tilmarq.main_window, times=2)
+    end = game.wait_until_settled(changed_from=start)
+    check_as_predicted(start, end, accepted_duplicates=True)
+    check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
+    print("clicks on cells already empty after a double press: %d" % end.clicks_on_empty)
 
 
 def case_game_closed_during_run(session):

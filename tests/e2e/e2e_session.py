@@ -68,10 +68,10 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def press_home(window):
+def press_home(window, times=1):
     """Home reaches a hot key only while a Wine window has the X keyboard focus."""
     subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
-    subprocess.run(["xdotool", "key", "Home"], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--delay", "10"] + ["Home"] * times, check=True, timeout=10)
 
 
 def screenshot(path):
