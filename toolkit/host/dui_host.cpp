@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int MaxWindowTextBytes = 255;
-// The maximised window hides the 7-pixel shadow margin of its frame off screen.
+// A maximised host reaches 7 pixels past each side of the work area.
 constexpr int MaximizedOverhang = 7;
 constexpr int PlainHostMinWidth = 20;
 constexpr int PlainHostMinHeight = 20;
@@ -49,7 +49,7 @@ Text GetWindowTextAnsi(HWND window) {
   Text text = WideToGbk(wide);
   if (text.size() > MaxWindowTextBytes) {
     std::size_t cut = 0;
-    // Keep whole characters: a lead byte never stands alone at the end.
+    // Whole characters only, as the ANSI text call cuts: no lead byte alone at the end.
     while (cut < MaxWindowTextBytes) {
       const std::size_t step = IsGbkLeadByte(static_cast<unsigned char>(text[cut])) ? 2 : 1;
       if (cut + step > MaxWindowTextBytes) break;

@@ -31,6 +31,8 @@ constexpr int BlurInsetTopLeft = 6;
 constexpr int BlurInsetBottomRight = 5;
 constexpr int BlurCorner = 6;
 constexpr int DefaultShowDurationMs = 200;
+// SetSkin mode that builds the pictures and leaves presenting to the caller.
+constexpr int SkinWithoutPresenting = -1;
 
 int DerivedStyle(HWND window, int style) {
   style |= DuiStyleCaptionIcon | DuiStyleCaptionText | DuiStyleCloseButton;
@@ -106,7 +108,7 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
   suspended = 1;
   if (style != 0) BuildCaption();
   suspended = 0;
-  SetSkin(options.skinImage ? &*options.skinImage : nullptr, options.skinColor, -1);
+  SetSkin(options.skinImage ? &*options.skinImage : nullptr, options.skinColor, SkinWithoutPresenting);
   if (layeredAlpha != DuiNotLayered) Present();
   controlFadesEnabled = keptFades;
 
