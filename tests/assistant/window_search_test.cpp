@@ -261,6 +261,8 @@ TEST(WindowListTest, ListsHiddenWindowsOnlyWhenAskedWithTheirDetails) {
   EXPECT_EQ(found->threadId, static_cast<std::int32_t>(GetCurrentThreadId()));
 }
 
+namespace {
+
 LRESULT CALLBACK GoneWhenAskedForTitle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETTEXT) {
     DestroyWindow(window);
@@ -268,6 +270,8 @@ LRESULT CALLBACK GoneWhenAskedForTitle(HWND window, UINT message, WPARAM wParam,
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
+
+}  // namespace
 
 TEST(WindowSearchTest, WindowThatGoesAwayMeanwhileHidesNothingBelowIt) {
   WNDCLASSW windowClass{};
