@@ -20,6 +20,10 @@ FULL_BOARD_PAIRS = 104
 SLOW_PAIR_MS = 40
 
 
+def tiles(rows):
+    return sum(k != 0 for r in rows for k in r)
+
+
 def clearable_board(pairs, first_seed=1):
     """A board of `pairs` random pairs that the pairing rule clears completely."""
     for seed in range(first_seed, first_seed + 1000):
@@ -30,8 +34,8 @@ def clearable_board(pairs, first_seed=1):
             kind = pick.randint(1, KINDS)
             for place in places[2 * i:2 * i + 2]:
                 rows[place // rule.COLUMNS][place % rule.COLUMNS] = kind
-        predicted, left = rule.predict(rows)
-        if not any(any(r) for r in left):
+        _, left = rule.predict(rows)
+        if tiles(left) == 0:
             return rows
     raise AssertionError("no clearable board of %d pairs" % pairs)
 
@@ -39,14 +43,10 @@ def clearable_board(pairs, first_seed=1):
 def write_board(session, name, rows):
     path = "%s/%s-board.txt" % (session.work, name)
     with open(path, "w") as f:
-        f.write("# %d tiles\n" % sum(k != 0 for r in rows for k in r))
+        f.write("# %d tiles\n" % tiles(rows))
         for row in rows:
             f.write(" ".join(str(k) for k in row) + "\n")
     return e2e.windows_path(path)
-
-
-def tiles(rows):
-    return sum(k != 0 for r in rows for k in r)
 
 
 def check(condition, message):
