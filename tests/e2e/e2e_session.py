@@ -10,6 +10,8 @@ import time
 # Chinese Windows runs with code page 936; Wine takes it from the locale.
 CHINESE_LOCALE = "zh_CN.UTF-8"
 GAME_TITLE = "连连看角色"
+GAME_TABLE_COLOUR = 0x2E5A3C
+GAME_TABLE_POINT = (5, 5)  # in the game window, away from its status line and tiles
 TILMARQ_MAIN_WINDOW_SIZE = (400, 249)
 TILMARQ_MAIN_WINDOW_READY_AT = (20, 20)
 
@@ -72,6 +74,14 @@ def press_home(window, times=1):
     """Home reaches a hot key only while a Wine window has the X keyboard focus."""
     subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
     subprocess.run(["xdotool", "key", "--delay", "10"] + ["Home"] * times, check=True, timeout=10)
+
+
+def pixel_on_screen(x, y):
+    """The colour at a screen point as 0xRRGGBB, or None."""
+    out = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                         capture_output=True, text=True, timeout=30).stdout
+    m = re.search(r"#([0-9A-Fa-f]{6})\b", out)
+    return int(m.group(1), 16) if m else None
 
 
 def screenshot(path):
@@ -144,7 +154,9 @@ class Game(Process):
         if not self.alive():
             raise AssertionError("the game ended at start: %s" % open(self.log.name, "rb").read())
         self.window = wait_for(self._find_window, 30, "the game window")
-        time.sleep(0.3)  # let the first picture reach the X server
+        # The first picture reaches the X server in one piece; its table colour says it is there.
+        corner = (self.window.left + GAME_TABLE_POINT[0], self.window.top + GAME_TABLE_POINT[1])
+        wait_for(lambda: pixel_on_screen(*corner) == GAME_TABLE_COLOUR, 30, "the game's first picture")
 
     def _find_window(self):
         mine = [w for w in visible_windows("simulated_game.exe") if GAME_TITLE in w.name]
