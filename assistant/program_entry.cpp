@@ -2,6 +2,7 @@
 
 #include "assistant/main_window.h"
 #include "assistant/program_globals.h"
+#include "toolkit/core/toolkit_startup.h"
 
 void MainWindowModuleInitBody() {}
 
@@ -24,13 +25,13 @@ void LoadMainWindow() { LoadStartupWindow(MainWindowDefinition()); }
 }  // namespace
 
 const ProgramEntrySteps& ProgramSteps() {
-  // The toolkit's InitSpareVariablesModule goes after InitMainWindowModule, and its
-  // InitToolkitModule last, so that the message box is ready before any window exists.
+  // The toolkit's start-up runs last, so that the message box is ready before any window exists.
   static const ProgramEntrySteps steps{InitRuntime,
                                        InitProgramGlobals,
                                        RegisterExitRoutine,
                                        FreeProgramGlobals,
-                                       {InitMainWindowModule, InitSupportModule},
+                                       {InitMainWindowModule, InitSpareVariablesModule,
+                                        InitSupportModule, InitToolkitModule},
                                        LoadMainWindow,
                                        RunMessageLoop};
   return steps;

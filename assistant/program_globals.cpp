@@ -1,5 +1,7 @@
 #include "assistant/program_globals.h"
 
+#include "toolkit/core/toolkit_startup.h"
+
 HWND gameWindow = nullptr;
 std::int32_t hotKeyId = 0;
 std::unique_ptr<BitmapObject> screenBitmap;
@@ -14,6 +16,7 @@ BoardCell& BoardCellAtIndex(int linearIndex) { return board.at(static_cast<size_
 void InitProgramGlobals() {
   screenBitmap = BitmapConstruct();
   board.assign(BoardCellCount, BoardCell{});
+  CreateToolkitProgramGlobals();
 }
 
 void FreeProgramGlobals() {
@@ -25,4 +28,5 @@ void FreeProgramGlobals() {
   board.shrink_to_fit();
   emptyCellImage.clear();
   emptyCellImage.shrink_to_fit();
+  FreeToolkitProgramGlobals();
 }

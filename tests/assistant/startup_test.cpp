@@ -13,6 +13,9 @@
 #include "runtime/desktop/desktop.h"
 #include "runtime/form/form_definition.h"
 #include "runtime/music/wave_sound.h"
+#include "toolkit/core/toolkit_globals.h"
+#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/menu/dui_popup_menu.h"
 
 namespace {
 
@@ -52,8 +55,9 @@ TEST(ProgramEntry, TheProgramsOwnStepsRegisterTheGlobalsReleaseAndItsModules) {
   const ProgramEntrySteps& steps = ProgramSteps();
   EXPECT_EQ(steps.exitRoutine, &FreeProgramGlobals);
   EXPECT_EQ(steps.initProgramGlobals, &InitProgramGlobals);
-  ASSERT_GE(steps.moduleInitialisers.size(), 2u);
-  EXPECT_EQ(steps.moduleInitialisers.front(), &InitMainWindowModule);
+  const std::vector<std::int32_t (*)()> initialisers = {InitMainWindowModule, InitSpareVariablesModule,
+                                                        InitSupportModule, InitToolkitModule};
+  EXPECT_EQ(steps.moduleInitialisers, initialisers);
   EXPECT_EQ(InitMainWindowModule(), 0);
   EXPECT_EQ(InitSupportModule(), 0);
 }
@@ -73,6 +77,11 @@ TEST(ProgramGlobals, StartValuesThenEveryCellIsReleasedWithOrWithoutACapture) {
       EXPECT_EQ(cell.kind, 0);
       EXPECT_TRUE(cell.image.empty());
     }
+    ASSERT_NE(duiEditMenu, nullptr);
+    EXPECT_TRUE(duiEditMenu->items.empty());
+    EXPECT_EQ(duiEditMenu->width, 0);
+    ASSERT_NE(spareVariables, nullptr);
+    for (const auto& array : spareVariables->arrays) EXPECT_TRUE(array.empty());
     EXPECT_EQ(&BoardCellAt(19, 11), &board.back());
     EXPECT_EQ(&BoardCellAt(1, 2), &BoardCellAtIndex(20));
 
@@ -90,6 +99,8 @@ TEST(ProgramGlobals, StartValuesThenEveryCellIsReleasedWithOrWithoutACapture) {
     EXPECT_TRUE(board.empty());
     EXPECT_EQ(board.capacity(), 0u);
     EXPECT_TRUE(emptyCellImage.empty());
+    EXPECT_EQ(duiEditMenu, nullptr);
+    EXPECT_EQ(spareVariables, nullptr);
   }
 }
 
