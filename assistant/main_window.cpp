@@ -27,7 +27,7 @@ void OnMainWindowCreated() {
   WriteControlProperty(window, MainWindowItself, FormProperty::WindowLeft, ReadyWindowLeft);
   WriteControlProperty(window, MainWindowItself, FormProperty::WindowTop, ReadyWindowTop);
   hotKeyId = RegisterNotifyingHotKey(GetControlHandle(window, MainWindowItself),
-                                     GetControlHandle(window, HotKeyLabel), HomeKeyModifiers, VK_HOME);
+                                     GetControlHandle(window, hotKeyLabel), HomeKeyModifiers, VK_HOME);
 }
 
 void OnMusicBoxClicked() {

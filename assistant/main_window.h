@@ -10,12 +10,12 @@ enum MainWindowControl : FormControlIndex {
   MainWindowItself = FormWindowItself,
   LabelEx2 = 1,        // 标签EX2
   ChoiceBoxEx1,        // 选择框EX1
-  HotKeyLabel,         // 标签1 (hotKeyLabel)
-  PairTimer,           // 时钟1 (pairTimer)
+  hotKeyLabel,         // 标签1
+  pairTimer,           // 时钟1
   LabelEx1,            // 标签EX1
-  MusicCheckBox,       // 选择框EX3 (musicCheckBox)
+  musicCheckBox,       // 选择框EX3
   PictureEx1,          // 图片框EX1
-  HelpButton,          // 超级按钮EX1 (helpButton)
+  helpButton,          // 超级按钮EX1
   GroupBoxEx2,         // 分组框EX2
   EditBoxEx1,          // 编辑框EX1
   GroupBoxEx1,         // 分组框EX1

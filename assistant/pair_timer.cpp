@@ -3,5 +3,5 @@
 #include "assistant/main_window.h"
 
 void SetPairTimerPeriod(int periodMs) {
-  WriteControlProperty(MainWindow(), PairTimer, FormProperty::TimerPeriod, periodMs);
+  WriteControlProperty(MainWindow(), pairTimer, FormProperty::TimerPeriod, periodMs);
 }

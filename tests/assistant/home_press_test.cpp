@@ -33,7 +33,7 @@ BoardPictures NeighbourPairs() {
 
 Text GameTitle() { return GbkFromUtf8("连连看角色 ") + std::to_string(GetCurrentProcessId()); }
 
-int TimerPeriod() { return MainWindow().TimerPeriod(PairTimer); }
+int TimerPeriod() { return MainWindow().TimerPeriod(pairTimer); }
 
 int OccupiedCells() {
   int occupied = 0;
@@ -50,7 +50,7 @@ class HomePressTest : public testing::Test {
   void SetUp() override {
     FreeProgramGlobals();
     InitProgramGlobals();
-    WriteControlProperty(MainWindow(), PairTimer, FormProperty::TimerPeriod, 0);
+    WriteControlProperty(MainWindow(), pairTimer, FormProperty::TimerPeriod, 0);
   }
 };
 

@@ -48,9 +48,9 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheDefinitionPlacesItOnScreen) {
     RECT onScreen;
   } cases[] = {
       {LabelEx2, {223, 164, 343, 180}},     {ChoiceBoxEx1, {133, 231, 403, 247}},
-      {HotKeyLabel, {164, 260, 236, 308}},  {LabelEx1, {39, 164, 207, 180}},
-      {MusicCheckBox, {44, 230, 119, 246}}, {PictureEx1, {348, 153, 394, 177}},
-      {HelpButton, {277, 192, 401, 221}},   {GroupBoxEx2, {41, 186, 265, 220}},
+      {hotKeyLabel, {164, 260, 236, 308}},  {LabelEx1, {39, 164, 207, 180}},
+      {musicCheckBox, {44, 230, 119, 246}}, {PictureEx1, {348, 153, 394, 177}},
+      {helpButton, {277, 192, 401, 221}},   {GroupBoxEx2, {41, 186, 265, 220}},
       {EditBoxEx1, {39, 84, 399, 183}},     {GroupBoxEx1, {30, 50, 409, 252}},
   };
   for (const auto& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheDefinitionPlacesItOnScreen) {
   // The hot-key label lies below the bottom of its group box, so none of it shows.
   RECT label{};
   RECT group{};
-  GetWindowRect(ControlWindow(HotKeyLabel), &label);
+  GetWindowRect(ControlWindow(hotKeyLabel), &label);
   GetWindowRect(ControlWindow(GroupBoxEx1), &group);
   EXPECT_GE(label.top, group.bottom);
 }
@@ -73,33 +73,33 @@ TEST_F(MainWindowTest, HomeIsRegisteredOnTheWindowAndReachesTheHandlerThroughThe
   EXPECT_EQ(hotKeyId, FirstNotifyingHotKeyId);
   // A feedback message to the label runs the Home handler: it searches for the game window.
   gameWindow = nullptr;
-  SendMessageW(ControlWindow(HotKeyLabel), HotKeyNotifyMessage, static_cast<WPARAM>(hotKeyId), 0);
+  SendMessageW(ControlWindow(hotKeyLabel), HotKeyNotifyMessage, static_cast<WPARAM>(hotKeyId), 0);
   EXPECT_EQ(gameWindow, NoGameWindow);
-  EXPECT_EQ(MainWindow().TimerPeriod(PairTimer), 1);
+  EXPECT_EQ(MainWindow().TimerPeriod(pairTimer), 1);
 
   // A press arrives as WM_HOTKEY on the main window and is forwarded to the label.
-  WriteControlProperty(MainWindow(), PairTimer, FormProperty::TimerPeriod, 0);
+  WriteControlProperty(MainWindow(), pairTimer, FormProperty::TimerPeriod, 0);
   gameWindow = nullptr;
   SendMessageW(Window(), WM_HOTKEY, static_cast<WPARAM>(hotKeyId), MAKELPARAM(0, VK_HOME));
   EXPECT_EQ(gameWindow, NoGameWindow);
-  EXPECT_EQ(MainWindow().TimerPeriod(PairTimer), 1);
-  WriteControlProperty(MainWindow(), PairTimer, FormProperty::TimerPeriod, 0);
+  EXPECT_EQ(MainWindow().TimerPeriod(pairTimer), 1);
+  WriteControlProperty(MainWindow(), pairTimer, FormProperty::TimerPeriod, 0);
 }
 
 TEST_F(MainWindowTest, MusicBoxClickStopsTheMusicAndASecondLeavesItStopped) {
   ASSERT_TRUE(sound->WaitUntil([](SoundLog& l) { return l.bytesWritten > 0; }));
   ASSERT_TRUE(MainWindow().Music().IsPlaying());
-  auto* box = dynamic_cast<ChoiceboxEx*>(MainWindow().Control(MusicCheckBox));
+  auto* box = dynamic_cast<ChoiceboxEx*>(MainWindow().Control(musicCheckBox));
   ASSERT_NE(box, nullptr);
 
-  Click(MusicCheckBox);
+  Click(musicCheckBox);
   EXPECT_TRUE(box->IsTicked());
   EXPECT_FALSE(MainWindow().Music().IsPlaying());
   EXPECT_EQ(MainWindow().Music().PlayMode(), MusicOff);
   EXPECT_EQ(sound->Read([](SoundLog& l) { return l.closes; }), 1);
   const std::size_t written = sound->Read([](SoundLog& l) { return l.bytesWritten; });
 
-  Click(MusicCheckBox);
+  Click(musicCheckBox);
   EXPECT_FALSE(box->IsTicked());
   EXPECT_FALSE(MainWindow().Music().IsPlaying());
   EXPECT_EQ(MainWindow().Music().PlayMode(), MusicOff);

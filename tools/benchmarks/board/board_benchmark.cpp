@@ -242,7 +242,7 @@ void BenchmarkSimulatedGame(int pairs, unsigned seed) {
   std::map<std::string, int> state;
   while (MillisecondsSince(start) < SimulatedGameTimeoutMs) {
     DispatchPending();
-    if (timerStopped == 0 && MainWindow().TimerPeriod(PairTimer) == 0) timerStopped = MillisecondsSince(start);
+    if (timerStopped == 0 && MainWindow().TimerPeriod(pairTimer) == 0) timerStopped = MillisecondsSince(start);
     if (timerStopped != 0) {
       state = ReadGameState(stateFile);
       if (state["clicks"] >= occupiedAtStart - OccupiedCells()) {
