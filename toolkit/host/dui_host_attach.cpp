@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "toolkit/controls/dui_caption_button.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/host/dui_back_buffer.h"
@@ -133,13 +134,13 @@ void DuiHost::BuildCaption() {
                                             GetWindowTextAnsi(window));
   }
   captionButtons.clear();
-  if (!parts.createCaptionButton) return;
   int x = windowSize.width - FirstRowRightInset;
   for (int type : CaptionButtonTypes) {
     if ((style & type) == 0) continue;
     const int width = type == CloseButtonType ? CloseButtonWidth : CaptionButtonWidth;
     x -= width;
-    if (auto button = parts.createCaptionButton(window, x, CaptionButtonTop, width, CaptionButtonHeight, type)) {
+    auto button = std::make_unique<DuiCaptionButton>();
+    if (button->Create(window, x, CaptionButtonTop, width, CaptionButtonHeight, type)) {
       captionButtons.push_back(std::move(button));
     }
   }

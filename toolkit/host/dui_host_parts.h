@@ -1,8 +1,7 @@
 #pragma once
-// The caption label, the caption buttons and the window animations are built apart from the
-// host. The host reaches each through one hook here; a hook left empty means that piece is not
-// linked into the program, and the host goes on without it (no caption label, no caption
-// buttons, no animation).
+// The caption label and the window animations are built apart from the host. The host reaches
+// each through one hook here; a hook left empty means that piece is not linked into the program,
+// and the host goes on without it (no caption label, no animation).
 
 #include <windows.h>
 
@@ -19,9 +18,6 @@ struct DuiHostParts {
       createCaptionLabel;
   // The caption label shows a new text (WM_SETTEXT).
   std::function<void(DuiControl* label, const Text& caption)> setCaptionText;
-  // Makes a caption button of the type (a style bit) on the host window.
-  std::function<std::unique_ptr<DuiControl>(HWND window, int x, int y, int width, int height, int type)>
-      createCaptionButton;
   std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle)>
       playCloseAnimation;
   std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle, int durationMs)>

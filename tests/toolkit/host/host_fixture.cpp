@@ -78,13 +78,6 @@ int PlainControl::EventCount(UINT event) const {
 }
 
 void UsePlainCaptionParts() {
-  HostParts().createCaptionButton = [](HWND window, int x, int y, int width, int height, int) {
-    auto button = std::make_unique<PlainControl>();
-    button->Create(window, RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                                 static_cast<float>(height)},
-                   DuiKindCaptionButton, 1);
-    return std::unique_ptr<DuiControl>(std::move(button));
-  };
   HostParts().createCaptionLabel = [](HWND window, int x, int y, int width, int height, const Text&) {
     auto label = std::make_unique<PlainControl>();
     label->Create(window, RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),

@@ -82,7 +82,7 @@ class HostPartsScope {
   DuiHostParts saved_;
 };
 
-// Hooks that make plain controls for caption buttons and the caption label.
+// A hook that makes a plain control for the caption label.
 void UsePlainCaptionParts();
 
 // The host's back buffer at (x, y), as stored (premultiplied ARGB).
