@@ -1,0 +1,198 @@
+// The box's routines on plain windows: the painted bands and icon, and the message hook that
+// message boxes share with popup-menu windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/toolkit/paint/pixel_canvas.h"
+#include "toolkit/core/dui_messages.h"
+#include "toolkit/msgbox/dui_message_box_layout.h"
+#include "toolkit/msgbox/dui_message_box_routines.h"
+
+namespace {
+
+// Colours of the committed pictures (straight ARGB).
+constexpr std::uint32_t StripTop = 0xFFD6E8FA;
+constexpr std::uint32_t StripBody = 0xFFFAFCFF;
+constexpr std::uint32_t StripBar = 0xFFE2E9F2;
+// The top gradient where the icon stands, 53 rows down.
+constexpr std::uint32_t StripTopAtIcon = 0xFFEFF6FD;
+constexpr std::uint32_t IconRed = 0xFFD63027;
+constexpr std::uint32_t IconOrange = 0xFFF08C14;
+constexpr std::uint32_t IconBlue = 0xFF1E6EDC;
+constexpr std::uint32_t IconGreen = 0xFF28A03C;
+
+// A hidden window that logs the messages it receives; its properties are the test's.
+class PlainWindow {
+ public:
+  PlainWindow() {
+    static const bool registered = [] {
+      WNDCLASSEXW windowClass{};
+      windowClass.cbSize = sizeof(windowClass);
+      windowClass.lpfnWndProc = Procedure;
+      windowClass.hInstance = GetModuleHandleW(nullptr);
+      windowClass.lpszClassName = L"TqBoxRoutinesWindow";
+      return RegisterClassExW(&windowClass) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    window_ = CreateWindowExW(0, L"TqBoxRoutinesWindow", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+  }
+  ~PlainWindow() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+  }
+  HWND get() const { return window_; }
+  void SetFlags(int flags) { ::SetPropA(window_, WindowFlagsProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(flags))); }
+  void SetProperty(const char* name, INT_PTR value) { ::SetPropA(window_, name, reinterpret_cast<HANDLE>(value)); }
+  bool Has(const char* name) const { return GetPropA(window_, name) != nullptr; }
+  std::vector<MSG> sent;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
+    }
+    if (auto* self = reinterpret_cast<PlainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+      self->sent.push_back(MSG{window, message, wparam, lparam, 0, {}});
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  HWND window_ = nullptr;
+};
+
+// Takes the posted messages of the thread for the window out of the queue.
+std::vector<UINT> TakePosted(HWND window) {
+  std::vector<UINT> posted;
+  MSG message{};
+  while (PeekMessageW(&message, window, 0, 0, PM_REMOVE)) posted.push_back(message.message);
+  return posted;
+}
+
+bool Contains(const std::vector<UINT>& messages, UINT message) {
+  return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+TEST(PaintMessageBox, ThreeBandsInsideTheInsetAndTheIconOfTheType) {
+  const struct {
+    int flags;
+    INT_PTR iconType;
+    std::uint32_t iconPixel;  // left part of the cell's disc, clear of its glyph
+  } cases[] = {
+      {MessageBoxWindowFlags, DuiIconError, IconRed},
+      {MessageBoxWindowFlags, DuiIconWarning, IconOrange},
+      {MessageBoxWindowFlags, DuiIconQuestion, IconBlue},
+      {MessageBoxWindowFlags, DuiIconInformation, IconBlue},
+      {MessageBoxWindowFlags, DuiIconSuccess, IconGreen},
+      {MessageBoxWindowFlags, 7, IconRed},
+      {MessageBoxWindowFlags, DuiIconNone, StripTopAtIcon},
+      {PopupMenuWindowFlags, DuiIconError, StripTopAtIcon},
+  };
+  constexpr int Width = 320;
+  constexpr int Height = 300;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << " icon " << c.iconType);
+    PlainWindow window;
+    window.SetFlags(c.flags);
+    window.SetProperty(MessageBoxIconProperty, c.iconType);
+    PixelCanvas canvas(Width, Height);
+    PaintMessageBox(window.get(), canvas.graphics(), Width, Height);
+
+    EXPECT_EQ(Channel(canvas.At(3, 3), 24), 0) << "the 7-pixel inset stays clear";
+    EXPECT_EQ(Channel(canvas.At(Width - 4, Height / 2), 24), 0);
+    EXPECT_TRUE(ArgbNear(canvas.At(160, 10), StripTop, 8)) << "top band";
+    EXPECT_TRUE(ArgbNear(canvas.At(160, 180), StripBody, 4)) << "middle band";
+    EXPECT_TRUE(ArgbNear(canvas.At(160, Height - 20), StripBar, 4)) << "bottom band";
+    EXPECT_TRUE(ArgbNear(canvas.At(30 + 6, 40 + 20), c.iconPixel, 12)) << "icon cell";
+  }
+}
+
+TEST(DuiWindowMessageHook, EscPostsCloseAndOtherKeysDoNot) {
+  const struct {
+    int flags;
+    WPARAM key;
+    bool closes;
+  } cases[] = {{MessageBoxWindowFlags, VK_ESCAPE, true}, {MessageBoxWindowFlags, VK_RETURN, false},
+               {PopupMenuWindowFlags, VK_ESCAPE, true},  {0, VK_ESCAPE, true},
+               {0, 'A', false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << " key " << c.key);
+    PlainWindow window;
+    window.SetFlags(c.flags);
+    EXPECT_EQ(DuiWindowMessageHook(window.get(), WM_KEYDOWN, c.key, 1), DuiNotHandled);
+    EXPECT_EQ(Contains(TakePosted(window.get()), WM_CLOSE), c.closes);
+  }
+}
+
+TEST(DuiWindowMessageHook, APopupMenuWindowSeesEveryKeyAgainAsASystemKey) {
+  for (int flags : {PopupMenuWindowFlags, MessageBoxWindowFlags}) {
+    PlainWindow window;
+    window.SetFlags(flags);
+    DuiWindowMessageHook(window.get(), WM_KEYDOWN, 'N', 0x310001);
+    const auto echoed = std::find_if(window.sent.begin(), window.sent.end(),
+                                     [](const MSG& m) { return m.message == WM_SYSKEYDOWN; });
+    ASSERT_EQ(echoed != window.sent.end(), flags == PopupMenuWindowFlags) << flags;
+    if (echoed != window.sent.end()) {
+      EXPECT_EQ(echoed->wParam, static_cast<WPARAM>('N'));
+      EXPECT_EQ(echoed->lParam, 0x310001);
+    }
+    TakePosted(window.get());
+  }
+}
+
+TEST(DuiWindowMessageHook, DestroyRemovesTheWindowsOwnProperties) {
+  const char* const popupProperties[] = {PopupHostProperty, PopupSubProperty, PopupActiveProperty, PopupEventProperty};
+  const struct {
+    int flags;
+    bool iconKept;
+    bool popupKept;
+  } cases[] = {{MessageBoxWindowFlags, false, true}, {PopupMenuWindowFlags, true, false}, {2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    PlainWindow window;
+    window.SetFlags(c.flags);
+    window.SetProperty(MessageBoxIconProperty, DuiIconWarning);
+    for (const char* name : popupProperties) window.SetProperty(name, 1);
+    EXPECT_EQ(DuiWindowMessageHook(window.get(), WM_DESTROY, 0, 0), DuiNotHandled);
+    EXPECT_FALSE(window.Has(WindowFlagsProperty));
+    EXPECT_EQ(window.Has(MessageBoxIconProperty), c.iconKept);
+    for (const char* name : popupProperties) EXPECT_EQ(window.Has(name), c.popupKept) << name;
+    for (const char* name : popupProperties) RemovePropA(window.get(), name);
+    RemovePropA(window.get(), MessageBoxIconProperty);
+  }
+}
+
+TEST(DuiWindowMessageHook, DeactivationOutsideTheMenuCascadeClosesItsTopPopup) {
+  PlainWindow top;
+  PlainWindow inCascade;
+  PlainWindow outside;
+  inCascade.SetProperty(PopupHostProperty, reinterpret_cast<INT_PTR>(top.get()));
+  const struct {
+    int flags;
+    WPARAM state;
+    HWND activated;
+    bool closesTop;
+  } cases[] = {
+      {PopupMenuWindowFlags, WA_INACTIVE, outside.get(), true},
+      {PopupMenuWindowFlags, WA_INACTIVE, nullptr, true},
+      {PopupMenuWindowFlags, WA_INACTIVE, inCascade.get(), false},
+      {PopupMenuWindowFlags, WA_ACTIVE, outside.get(), false},
+      {MessageBoxWindowFlags, WA_INACTIVE, outside.get(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << " state " << c.state);
+    PlainWindow menu;
+    menu.SetFlags(c.flags);
+    menu.SetProperty(PopupHostProperty, reinterpret_cast<INT_PTR>(top.get()));
+    EXPECT_EQ(DuiWindowMessageHook(menu.get(), WM_ACTIVATE, c.state, reinterpret_cast<LPARAM>(c.activated)),
+              DuiNotHandled);
+    EXPECT_EQ(Contains(TakePosted(top.get()), WM_CLOSE), c.closesTop);
+    RemovePropA(menu.get(), PopupHostProperty);
+  }
+  RemovePropA(inCascade.get(), PopupHostProperty);
+}
+
+}  // namespace
