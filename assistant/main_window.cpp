@@ -1,6 +1,7 @@
 #include "assistant/main_window.h"
 
 #include "assistant/main_window_closing.h"
+#include "assistant/notices.h"
 #include "assistant/program_globals.h"
 #include "runtime/desktop/desktop.h"
 #include "runtime/form/form_window.h"
@@ -22,8 +23,9 @@ void AttachMainWindow(FormWindow& window) { mainWindow = &window; }
 FormWindow& MainWindow() { return *mainWindow; }
 
 void OnMainWindowCreated() {
-  // The welcome notice will open here first, once the styled message box is in place.
   FormWindow& window = MainWindow();
+  // The window moves and takes Home only once the welcome notice has been closed.
+  ShowWelcomeNotice(GetControlHandle(window, MainWindowItself));
   WriteControlProperty(window, MainWindowItself, FormProperty::WindowLeft, ReadyWindowLeft);
   WriteControlProperty(window, MainWindowItself, FormProperty::WindowTop, ReadyWindowTop);
   hotKeyId = RegisterNotifyingHotKey(GetControlHandle(window, MainWindowItself),

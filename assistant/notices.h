@@ -3,5 +3,13 @@
 
 #include <windows.h>
 
+#include "runtime/text.h"
+
+// Both notices carry this caption.
+Text NoticeCaption();
+Text WelcomeNoticeText();
+Text HelpNoticeText();
+
+// Each returns once its notice has been closed.
 void ShowWelcomeNotice(HWND owner);
 void OnHelpClicked();

@@ -10,6 +10,7 @@
 #include "assistant/program_entry.h"
 #include "assistant/program_globals.h"
 #include "runtime/form/form_window.h"
+#include "tests/assistant/notice_closer.h"
 #include "tests/runtime/fake_sound_output.h"
 
 namespace {
@@ -43,6 +44,8 @@ void ExitRoutine() {
 }
 
 void LoadAndClose() {
+  // The welcome notice comes first; it is closed as a user would close it.
+  static NoticeCloser closer;
   SetMusicOutputFactory(FakeSoundFactory(std::make_shared<SoundLog>()));
   LoadStartupWindow(MainWindowDefinition());
   mainWindow = GetControlHandle(MainWindow(), MainWindowItself);

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "assistant/main_window.h"
+#include "assistant/notices.h"
 #include "assistant/program_globals.h"
 #include "runtime/form/form_window.h"
 #include "runtime/hotkey/notifying_hot_key.h"
 #include "runtime/kit/choicebox_ex.h"
+#include "tests/assistant/notice_closer.h"
 #include "tests/runtime/fake_sound_output.h"
+#include "toolkit/core/toolkit_startup.h"
 
 namespace {
 
 std::shared_ptr<SoundLog> sound;
+NoticeCloser* notices = nullptr;
+// Where the main window stood while its welcome notice was up.
+RECT windowUnderWelcome{};
 
 class MainWindowTest : public testing::Test {
  protected:
@@ -21,7 +27,11 @@ class MainWindowTest : public testing::Test {
     InitRuntime();
     InitProgramGlobals();
     SetMusicOutputFactory(FakeSoundFactory(sound));
+    ASSERT_EQ(InitToolkitModule(), 0);
+    notices = new NoticeCloser;
+    notices->whileUp = [](HWND box) { GetWindowRect(GetWindow(box, GW_OWNER), &windowUnderWelcome); };
     LoadStartupWindow(MainWindowDefinition());
+    notices->whileUp = nullptr;
   }
   static HWND Window() { return GetControlHandle(MainWindow(), MainWindowItself); }
   static HWND ControlWindow(FormControlIndex control) { return GetControlHandle(MainWindow(), control); }
@@ -39,6 +49,45 @@ TEST_F(MainWindowTest, StandsAtTwentyTwentyNotWhereItsDefinitionPutsIt) {
   EXPECT_EQ(rect.right - rect.left, 400);
   EXPECT_EQ(rect.bottom - rect.top, 249);
   EXPECT_TRUE(IsWindowVisible(Window()));
+}
+
+TEST_F(MainWindowTest, TheWelcomeNoticeComesFirstAndTheWindowMovesOnlyOnceItIsClosed) {
+  ASSERT_GE(notices->seen().size(), 1u);
+  const SeenNotice& welcome = notices->seen()[0];
+  EXPECT_EQ(welcome.owner, Window());
+  EXPECT_EQ(welcome.text, WelcomeNoticeText());
+  EXPECT_EQ(welcome.caption, NoticeCaption());
+  EXPECT_EQ(welcome.iconType, 48);
+  EXPECT_EQ(welcome.buttons, std::vector<Text>{GbkFromUtf8("确认")});
+  EXPECT_FALSE(windowUnderWelcome.left == 20 && windowUnderWelcome.top == 20) << "not yet at its ready place";
+}
+
+TEST_F(MainWindowTest, TheHelpButtonShowsTheInstructionsOnceAtATimeOnEveryClick) {
+  static HWND helpButtonWindow = nullptr;
+  helpButtonWindow = ControlWindow(helpButton);
+  const std::size_t before = notices->seen().size();
+  notices->mostAtOnce = 0;
+  // A second click while the instructions are up is dropped by the box's loop.
+  notices->whileUp = [](HWND) {
+    PostMessageW(helpButtonWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(helpButtonWindow, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  };
+  Click(helpButton);
+  notices->whileUp = nullptr;
+  Click(helpButton);
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+
+  ASSERT_EQ(notices->seen().size(), before + 2) << "one notice per click that reached the button";
+  EXPECT_EQ(notices->mostAtOnce, 1);
+  for (std::size_t i = before; i < notices->seen().size(); ++i) {
+    const SeenNotice& help = notices->seen()[i];
+    EXPECT_EQ(help.owner, Window());
+    EXPECT_EQ(help.text, HelpNoticeText());
+    EXPECT_EQ(help.caption, NoticeCaption());
+    EXPECT_EQ(help.iconType, 64);
+    EXPECT_EQ(help.buttons, std::vector<Text>{GbkFromUtf8("确认")});
+  }
 }
 
 TEST_F(MainWindowTest, EveryControlStandsWhereTheDefinitionPlacesItOnScreen) {
