@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/live_objects.h"
@@ -103,9 +104,11 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_SETTEXT:
-      if ((style & DuiStyleCaptionText) != 0 && captionLabel && HostParts().setCaptionText) {
-        const auto* text = reinterpret_cast<const wchar_t*>(lparam);
-        HostParts().setCaptionText(captionLabel.get(), text ? WideToGbk(text) : Text());
+      if ((style & DuiStyleCaptionText) != 0) {
+        if (auto* label = dynamic_cast<DuiLabel*>(captionLabel.get())) {
+          const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+          label->Caption(text ? WideToGbk(text) : Text());
+        }
       }
       return 1;
     case WM_PAINT:

@@ -2,11 +2,14 @@
 #include <commctrl.h>
 
 #include "toolkit/controls/dui_caption_button.h"
+#include "toolkit/controls/dui_label.h"
+#include "toolkit/core/colour.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_host.h"
 #include "toolkit/host/dui_host_parts.h"
+#include "toolkit/paint/dui_text_effects.h"
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr int CaptionLabelTop = 11;
 constexpr int CaptionLabelHeight = 18;
 constexpr int CaptionLabelLeft = 11;
 constexpr int CaptionLabelLeftWithIcon = 29;
+// White at alpha 250; the label turns it black over a light skin and keeps the alpha.
+constexpr std::uint32_t CaptionTextColor = ColorToArgb(0xFFFFFF, 250);
 constexpr int ToolTipMaxWidth = 1024;
 constexpr int BlurInsetTopLeft = 6;
 constexpr int BlurInsetBottomRight = 5;
@@ -128,10 +133,16 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
 }
 
 void DuiHost::BuildCaption() {
-  const DuiHostParts& parts = HostParts();
-  if ((style & DuiStyleCaptionText) != 0 && parts.createCaptionLabel) {
-    captionLabel = parts.createCaptionLabel(window, 0, CaptionLabelTop, 0, CaptionLabelHeight,
-                                            GetWindowTextAnsi(window));
+  if ((style & DuiStyleCaptionText) != 0) {
+    // Width 0 for now: LayoutCaption gives the label its place.
+    auto label = std::make_unique<DuiLabel>();
+    const DuiLabelOptions look{.caption = GetWindowTextAnsi(window),
+                               .textColor = CaptionTextColor,
+                               .multiLine = 0,
+                               .autoTextColor = 1,
+                               .trimming = Gdiplus::StringTrimmingEllipsisCharacter,
+                               .textEffect = DuiTextEffectGlow};
+    if (label->Create(window, 0, CaptionLabelTop, 0, CaptionLabelHeight, look)) captionLabel = std::move(label);
   }
   captionButtons.clear();
   int x = windowSize.width - FirstRowRightInset;

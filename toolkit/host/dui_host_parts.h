@@ -1,7 +1,7 @@
 #pragma once
-// The caption label and the window animations are built apart from the host. The host reaches
-// each through one hook here; a hook left empty means that piece is not linked into the program,
-// and the host goes on without it (no caption label, no animation).
+// The window animations are built apart from the host. The host reaches each through one hook
+// here; a hook left empty means that piece is not linked into the program, and the host goes on
+// without it (no animation).
 
 #include <windows.h>
 
@@ -13,11 +13,6 @@
 class DuiControl;
 
 struct DuiHostParts {
-  // Makes the caption label on the host window at (x, y, width, height) showing caption.
-  std::function<std::unique_ptr<DuiControl>(HWND window, int x, int y, int width, int height, const Text& caption)>
-      createCaptionLabel;
-  // The caption label shows a new text (WM_SETTEXT).
-  std::function<void(DuiControl* label, const Text& caption)> setCaptionText;
   std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle)>
       playCloseAnimation;
   std::function<void(HWND window, HDC source, int layeredAlpha, int type, int blur, int frameStyle, int durationMs)>

@@ -263,4 +263,41 @@ TEST_F(LabelTest, CaptionMeasuresAgain) {
   EXPECT_EQ(label.textWidth, 0) << "an empty caption measures 0";
 }
 
+TEST(CaptionLabel, TheHostShowsItsTitleInALabel) {
+  EnsureDefaultFont();
+  const std::wstring title = GbkToWide(GbkFromUtf8("连连看助手 — a title far longer than the room the caption row leaves"));
+  TestWindow window(WS_POPUP, 300, 200, title.c_str());
+  DuiHost host;
+  DuiAttachOptions options = PlainWhiteHost();
+  options.style = DuiStyleCaptionText | DuiStyleCloseButton;
+  ASSERT_EQ(host.Attach(window.get(), options), 1);
+  host.LayoutCaption();
+
+  auto* label = dynamic_cast<DuiLabel*>(host.captionLabel.get());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->caption, GetWindowTextAnsi(window.get()));
+  EXPECT_EQ(label->textColor, ColorToArgb(0xFFFFFF, 250));
+  EXPECT_EQ(label->autoTextColor, 1);
+  EXPECT_EQ(label->textEffect, 3);
+  EXPECT_EQ(label->multiLine, 0);
+  EXPECT_EQ(label->verticalAlign, DuiLabelAlignCentre);
+  EXPECT_EQ(label->Trimming(), Gdiplus::StringTrimmingEllipsisCharacter);
+  EXPECT_EQ(label->Align(), Gdiplus::StringAlignmentNear);
+  EXPECT_EQ(label->rect.x, 11);
+  EXPECT_EQ(label->rect.height, 18);
+
+  label->Paint(label);
+  const ControlPicture picture(*label);
+  const InkBox ink = FindInk(picture);
+  ASSERT_GT(ink.count, 0);
+  EXPECT_LE(ink.right, picture.width - 2) << "a long title stops at the text area's right edge";
+  EXPECT_GE(ink.top, 2);
+  EXPECT_LE(ink.bottom, picture.height - 2);
+
+  const std::wstring shorter = L"Tilmarq";
+  EXPECT_EQ(SendMessageW(window.get(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shorter.c_str())), 1);
+  EXPECT_EQ(label->caption, "Tilmarq");
+  EXPECT_LT(label->textWidth, picture.width - 4) << "measured again for the new title";
+}
+
 }  // namespace

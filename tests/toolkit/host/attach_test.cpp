@@ -11,7 +11,6 @@ namespace {
 
 class Attach : public testing::Test {
  protected:
-  void SetUp() override { UsePlainCaptionParts(); }
   HostPartsScope parts;
 };
 

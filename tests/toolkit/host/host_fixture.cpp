@@ -77,16 +77,6 @@ int PlainControl::EventCount(UINT event) const {
       std::count_if(ownEvents.begin(), ownEvents.end(), [event](const SeenEvent& e) { return e.event == event; }));
 }
 
-void UsePlainCaptionParts() {
-  HostParts().createCaptionLabel = [](HWND window, int x, int y, int width, int height, const Text&) {
-    auto label = std::make_unique<PlainControl>();
-    label->Create(window, RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                                static_cast<float>(height)},
-                  DuiKindLabel, 1, 0);
-    return std::unique_ptr<DuiControl>(std::move(label));
-  };
-}
-
 std::uint32_t BackBufferPixel(const DuiHost& host, int x, int y) {
   GdiFlush();
   DIBSECTION section{};

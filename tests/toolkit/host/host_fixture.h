@@ -82,9 +82,6 @@ class HostPartsScope {
   DuiHostParts saved_;
 };
 
-// A hook that makes a plain control for the caption label.
-void UsePlainCaptionParts();
-
 // The host's back buffer at (x, y), as stored (premultiplied ARGB).
 std::uint32_t BackBufferPixel(const DuiHost& host, int x, int y);
 std::uint32_t DcPixel(HDC dc, int x, int y);

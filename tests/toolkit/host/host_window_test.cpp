@@ -5,6 +5,7 @@
 
 #include "tests/toolkit/core/image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
+#include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
@@ -17,7 +18,6 @@ namespace {
 class AttachedHost : public testing::Test {
  protected:
   void SetUp() override {
-    UsePlainCaptionParts();
     ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
     window.ClearLog();
   }
@@ -31,19 +31,13 @@ class AttachedHost : public testing::Test {
 };
 
 TEST_F(AttachedHost, SetTextChangesNeitherWindowNorLabelWithoutCaptionText) {
-  int labelUpdates = 0;
-  HostParts().setCaptionText = [&](DuiControl*, const Text&) { ++labelUpdates; };
   EXPECT_EQ(Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"other")), 1);
   EXPECT_EQ(GetWindowTextAnsi(window.get()), "Tilmarq");
-  EXPECT_EQ(labelUpdates, 0);
+  EXPECT_FALSE(host.captionLabel) << "no label to change";
   EXPECT_FALSE(window.Saw(WM_SETTEXT));
 }
 
 TEST(HostCaption, SetTextGoesToTheCaptionLabel) {
-  HostPartsScope parts;
-  UsePlainCaptionParts();
-  Text shown;
-  HostParts().setCaptionText = [&](DuiControl*, const Text& text) { shown = text; };
   TestWindow window;
   DuiHost host;
   DuiAttachOptions options = PlainWhiteHost();
@@ -51,7 +45,9 @@ TEST(HostCaption, SetTextGoesToTheCaptionLabel) {
   ASSERT_EQ(host.Attach(window.get(), options), 1);
   const std::wstring caption = GbkToWide(GbkFromUtf8("连连看助手"));
   EXPECT_EQ(SendMessageW(window.get(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption.c_str())), 1);
-  EXPECT_EQ(shown, GbkFromUtf8("连连看助手"));
+  auto* label = dynamic_cast<DuiLabel*>(host.captionLabel.get());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->caption, GbkFromUtf8("连连看助手"));
   EXPECT_EQ(GetWindowTextAnsi(window.get()), "Tilmarq") << "the window's own text stays";
 }
 
@@ -109,7 +105,6 @@ TEST_F(AttachedHost, MouseLeaveTellsTheHoverControlAndTheRoutine) {
 
 TEST(HostMinMax, TrackingSizeFollowsTheCaptionRow) {
   HostPartsScope parts;
-  UsePlainCaptionParts();
   struct Case {
     int style, width, height;
   };
@@ -238,7 +233,6 @@ TEST_F(AttachedHost, AcceleratorsOnlyForOwnControls) {
 
 TEST(HostLifecycle, DestroyDetachesAndReleasesEverything) {
   HostPartsScope parts;
-  UsePlainCaptionParts();
   TestWindow window(WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
   DuiHost host;
   ASSERT_EQ(host.Attach(window.get()), 1);
