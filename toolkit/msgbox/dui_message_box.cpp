@@ -157,7 +157,7 @@ int DuiMessageBox(HWND owner, const Text& messageText, DuiMessageBoxOptions& opt
   auto label = std::make_unique<DuiLabel>();
   label->Create(window, Truncated(layout.text.x), Truncated(layout.text.y), Truncated(layout.text.width),
                 Truncated(layout.text.height),
-                DuiLabelOptions{.caption = messageText, .multiLine = 1, .align = DuiLabelAlignTop});
+                DuiLabelOptions{.caption = messageText, .multiLine = 1, .align = Gdiplus::StringAlignmentNear});
 
   if (options.onLaidOut) options.onLaidOut(window, boxWidth, boxHeight);
   if (options.iconType != DuiIconNone && beep != 0) MessageBeep(static_cast<UINT>(options.iconType));

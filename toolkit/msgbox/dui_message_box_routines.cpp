@@ -10,6 +10,7 @@
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/msgbox/dui_message_box_layout.h"
+#include "toolkit/paint/gdiplus_handles.h"
 
 namespace {
 
@@ -41,18 +42,30 @@ ByteSet BytesOf(const unsigned char* data, std::size_t size) { return ByteSet(da
 
 int WindowFlags(HWND window) { return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, WindowFlagsProperty))); }
 
+// Stretching samples past the edges of a band's source rows; mirrored edges keep the band opaque
+// there, so no seam of the skin shows between the bands.
+UniqueImageAttributes MirroredEdges() {
+  Gdiplus::GpImageAttributes* attributes = nullptr;
+  if (Gdiplus::DllExports::GdipCreateImageAttributes(&attributes) != Gdiplus::Ok) return nullptr;
+  UniqueImageAttributes owned(attributes);
+  Gdiplus::DllExports::GdipSetImageAttributesWrapMode(attributes, Gdiplus::WrapModeTileFlipXY, 0, FALSE);
+  return owned;
+}
+
 void PaintBackgroundBands(Gdiplus::GpGraphics* graphics, int width, int height) {
   ImageMemory memory;
   Gdiplus::GpImage* strip = LoadImageFromBytes(BytesOf(MessageBoxStripBytes, MessageBoxStripSize), memory);
   if (strip == nullptr) return;
+  const UniqueImageAttributes edges = MirroredEdges();
   const float bandWidth = static_cast<float>(width) - 2 * BackgroundInset;
-  DrawImageRect(graphics, strip, RectF{BackgroundInset, BackgroundInset, bandWidth, TopBandHeight}, &TopBandSource);
+  DrawImageRect(graphics, strip, RectF{BackgroundInset, BackgroundInset, bandWidth, TopBandHeight}, &TopBandSource,
+                edges.get());
   DrawImageRect(graphics, strip,
                 RectF{BackgroundInset, MiddleBandTop, bandWidth, static_cast<float>(height) - MiddleBandHeightLess},
-                &MiddleBandSource);
+                &MiddleBandSource, edges.get());
   DrawImageRect(graphics, strip,
                 RectF{BackgroundInset, static_cast<float>(height) - BottomBandFromBottom, bandWidth, BottomBandHeight},
-                &BottomBandSource);
+                &BottomBandSource, edges.get());
   DisposeImage(strip, memory);
 }
 

@@ -110,6 +110,20 @@ TEST(PaintMessageBox, ThreeBandsInsideTheInsetAndTheIconOfTheType) {
   }
 }
 
+TEST(PaintMessageBox, TheBandsMeetWithoutASeamAndFillTheirEdges) {
+  constexpr int Width = 320;
+  constexpr int Height = 150;
+  PlainWindow window;
+  PixelCanvas canvas(Width, Height);
+  PaintMessageBox(window.get(), canvas.graphics(), Width, Height);
+  const struct {
+    int x;
+    int y;
+  } edges[] = {{160, 7}, {160, 102}, {160, 103}, {160, Height - 43}, {160, Height - 42}, {160, Height - 8},
+               {9, 60}, {Width - 10, 60}, {9, Height - 20}, {Width - 10, Height - 20}};
+  for (const auto& e : edges) EXPECT_GE(Channel(canvas.At(e.x, e.y), 24), 250) << e.x << "," << e.y;
+}
+
 TEST(DuiWindowMessageHook, EscPostsCloseAndOtherKeysDoNot) {
   const struct {
     int flags;

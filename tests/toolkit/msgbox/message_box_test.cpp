@@ -98,6 +98,7 @@ TEST_F(MessageBoxTest, AShortInformationBoxWithDefaultsAndItsConfirmButton) {
       ExpectControlRect(label, 85, 47, 200, 50);
       EXPECT_EQ(label->caption, "Short text");
       EXPECT_EQ(label->multiLine, 1);
+      EXPECT_EQ(label->Align(), Gdiplus::StringAlignmentNear);
     }
     focused = BoxHost(box)->focusedControl;
     layeredAlpha = BoxHost(box)->layeredAlpha;
