@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/core/dui_control.h"
+#include "toolkit/host/dui_host_keyboard.h"
+
+namespace {
+
+constexpr unsigned LowByteMask = 0xFF;
+
+unsigned char FoldLetterCase(unsigned char byte) {
+  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+}
+
+}  // namespace
+
+bool IsTabStop(const DuiControl* control) {
+  return control != nullptr && control->visible != 0 && control->focusable != 0 &&
+         control->kind != DuiKindCaptionButton && control->disabled != 1;
+}
+
+DuiControl* NextTabStop(DuiControl* focused, DuiControl* first, DuiControl* last) {
+  DuiControl* start = focused != nullptr ? focused : first;
+  if (start == nullptr) return nullptr;
+  // Every examined control is remembered so the walk ends even when nothing qualifies and
+  // the start lies outside the top-level chain (a child control).
+  std::vector<const DuiControl*> examined;
+  DuiControl* candidate = start == last ? first : start->nextSibling;
+  for (;;) {
+    if (IsTabStop(candidate)) return candidate == focused ? nullptr : candidate;
+    examined.push_back(candidate);
+    DuiControl* next = candidate != nullptr && candidate->nextSibling != nullptr ? candidate->nextSibling : first;
+    if (next == focused || std::find(examined.begin(), examined.end(), next) != examined.end()) return nullptr;
+    candidate = next;
+  }
+}
+
+bool AcceleratorMatches(int charCode, WPARAM virtualKey) {
+  const auto registered = static_cast<unsigned char>(static_cast<unsigned>(charCode) & LowByteMask);
+  const auto pressed = static_cast<unsigned char>(virtualKey & LowByteMask);
+  return FoldLetterCase(registered) == FoldLetterCase(pressed);
+}
