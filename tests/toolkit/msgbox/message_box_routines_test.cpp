@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/toolkit/msgbox/logging_window.h"
 #include "tests/toolkit/paint/pixel_canvas.h"
 #include "toolkit/core/dui_messages.h"
 #include "toolkit/msgbox/dui_message_box_layout.h"
@@ -25,43 +26,12 @@ constexpr std::uint32_t IconOrange = 0xFFF08C14;
 constexpr std::uint32_t IconBlue = 0xFF1E6EDC;
 constexpr std::uint32_t IconGreen = 0xFF28A03C;
 
-// A hidden window that logs the messages it receives; its properties are the test's.
-class PlainWindow {
+// A logging window whose properties the test sets.
+class PlainWindow : public LoggingWindow {
  public:
-  PlainWindow() {
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = Procedure;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.lpszClassName = L"TqBoxRoutinesWindow";
-      return RegisterClassExW(&windowClass) != 0;
-    }();
-    EXPECT_TRUE(registered);
-    window_ = CreateWindowExW(0, L"TqBoxRoutinesWindow", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
-  }
-  ~PlainWindow() {
-    if (IsWindow(window_)) DestroyWindow(window_);
-  }
-  HWND get() const { return window_; }
-  void SetFlags(int flags) { ::SetPropA(window_, WindowFlagsProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(flags))); }
-  void SetProperty(const char* name, INT_PTR value) { ::SetPropA(window_, name, reinterpret_cast<HANDLE>(value)); }
-  bool Has(const char* name) const { return GetPropA(window_, name) != nullptr; }
-  std::vector<MSG> sent;
-
- private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
-    }
-    if (auto* self = reinterpret_cast<PlainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      self->sent.push_back(MSG{window, message, wparam, lparam, 0, {}});
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  HWND window_ = nullptr;
+  void SetFlags(int flags) { SetProperty(WindowFlagsProperty, flags); }
+  void SetProperty(const char* name, INT_PTR value) { ::SetPropA(get(), name, reinterpret_cast<HANDLE>(value)); }
+  bool Has(const char* name) const { return GetPropA(get(), name) != nullptr; }
 };
 
 // Takes the posted messages of the thread for the window out of the queue.
@@ -146,10 +116,10 @@ TEST(DuiWindowMessageHook, APopupMenuWindowSeesEveryKeyAgainAsASystemKey) {
     PlainWindow window;
     window.SetFlags(flags);
     DuiWindowMessageHook(window.get(), WM_KEYDOWN, 'N', 0x310001);
-    const auto echoed = std::find_if(window.sent.begin(), window.sent.end(),
+    const auto echoed = std::find_if(window.log().begin(), window.log().end(),
                                      [](const MSG& m) { return m.message == WM_SYSKEYDOWN; });
-    ASSERT_EQ(echoed != window.sent.end(), flags == PopupMenuWindowFlags) << flags;
-    if (echoed != window.sent.end()) {
+    ASSERT_EQ(echoed != window.log().end(), flags == PopupMenuWindowFlags) << flags;
+    if (echoed != window.log().end()) {
       EXPECT_EQ(echoed->wParam, static_cast<WPARAM>('N'));
       EXPECT_EQ(echoed->lParam, 0x310001);
     }

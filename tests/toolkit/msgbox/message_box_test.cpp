@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tests/toolkit/msgbox/box_driver.h"
+#include "tests/toolkit/msgbox/logging_window.h"
 #include "toolkit/controls/dui_button.h"
 #include "toolkit/controls/dui_caption_button.h"
 #include "toolkit/controls/dui_label.h"
@@ -23,41 +24,6 @@ constexpr int CloseCaptionButton = 4;
 class MessageBoxTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(InitToolkitModule(), 0); }
-};
-
-// A plain owner window that logs the messages it receives.
-class LoggingOwner {
- public:
-  LoggingOwner() {
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = Procedure;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.lpszClassName = L"TqBoxOwner";
-      return RegisterClassExW(&windowClass) != 0;
-    }();
-    EXPECT_TRUE(registered);
-    window_ = CreateWindowExW(0, L"TqBoxOwner", L"owner", WS_POPUP, 100, 80, 500, 400, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
-  }
-  ~LoggingOwner() { DestroyWindow(window_); }
-  HWND get() const { return window_; }
-  int Count(UINT message) const { return static_cast<int>(std::count(log_.begin(), log_.end(), message)); }
-
- private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
-    }
-    if (auto* self = reinterpret_cast<LoggingOwner*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      self->log_.push_back(message);
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  HWND window_ = nullptr;
-  std::vector<UINT> log_;
 };
 
 WorkArea CurrentWorkArea() {
@@ -321,7 +287,7 @@ TEST_F(MessageBoxTest, TheBoxGrowsAroundALongOrTallTextAndStaysCentred) {
 }
 
 TEST_F(MessageBoxTest, WhileTheBoxIsUpInputToTheOwnerIsDroppedButItsTimersRun) {
-  LoggingOwner owner;
+  LoggingWindow owner(RECT{100, 80, 600, 480});
   constexpr UINT_PTR OwnerTimer = 5;
   constexpr UINT OwnerPrivateMessage = WM_APP + 5;
   SetTimer(owner.get(), OwnerTimer, 10, nullptr);
@@ -361,7 +327,7 @@ TEST_F(MessageBoxTest, WhileTheBoxIsUpInputToTheOwnerIsDroppedButItsTimersRun) {
 }
 
 TEST_F(MessageBoxTest, TheBoxIsOwnedAndCanBeCentredOnItsOwner) {
-  LoggingOwner owner;
+  LoggingWindow owner(RECT{100, 80, 600, 480});
   DuiMessageBoxOptions options;
   options.centreOnOwner = 1;
   HWND boxOwner = nullptr;
