@@ -1,8 +1,14 @@
 #include "toolkit/menu/dui_popup_menu.h"
 
+#include "toolkit/menu/dui_menu_window.h"
+
 std::unique_ptr<DuiPopupMenu> DuiPopupMenu::Clone() const {
   return std::make_unique<DuiPopupMenu>(*this);
 }
+
+void DuiPopupMenu::PopupAsSubMenu(HWND window) { RunPopupMenu(window, 0, 0, 0, &items, 0); }
+
+void DuiPopupMenu::PopupAt(HWND owner, int x, int y) { RunPopupMenu(owner, x, y, width, &items, 1); }
 
 void DuiPopupMenu::AddItem(const Text& text, const ByteSet& icon, int value, int kind,
                            int sendsCommand, DuiMenuCommand command, Argb textColor,

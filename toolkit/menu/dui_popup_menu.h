@@ -1,6 +1,8 @@
 #pragma once
 // A popup menu's list of item records (1-based) and its fixed width.
 
+#include <windows.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +22,12 @@ class DuiPopupMenu {
   virtual ~DuiPopupMenu() { Teardown(); }
 
   virtual std::unique_ptr<DuiPopupMenu> Clone() const;
+  // Opens the menu beside the focused item of the menu window and returns when it has closed.
+  // A sub-menu is always as wide as its texts.
+  virtual void PopupAsSubMenu(HWND window);
+  // Opens the menu owned by owner at the screen point, or at the cursor when both are 0, and
+  // returns when the whole cascade has closed.
+  virtual void PopupAt(HWND owner = nullptr, int x = 0, int y = 0);
   virtual void AddItem(const Text& text = {}, const ByteSet& icon = {}, int value = 0, int kind = 0,
                        int sendsCommand = 0, DuiMenuCommand command = {},
                        Argb textColor = DuiMenuDefaultTextColor, int textEffect = 0,
