@@ -96,6 +96,11 @@ void OpenSubMenuOf(HWND topWindow, std::size_t anchorIndex) {
   DispatchControlEvent(anchor, DuiTimer, reinterpret_cast<WPARAM>(anchor), 0);
 }
 
+LPARAM CentreOf(const DuiControl* control) {
+  return MAKELPARAM(static_cast<int>(control->rect.x + control->rect.width / 2),
+                    static_cast<int>(control->rect.y + control->rect.height / 2));
+}
+
 int CommandsSeen(const TestWindow& owner, WPARAM id) {
   int count = 0;
   for (const LoggedMessage& message : owner.log()) {
@@ -170,6 +175,37 @@ TEST_F(PopupMenuRunTest, AMenuAtAPointOpensThereWithItsItemsAndRunsUntilAChoice)
   EXPECT_EQ(disabled, (std::vector<int>{0, 1, 0, 0}));
   EXPECT_EQ(CommandsSeen(owner, 101), 1);
   EXPECT_FALSE(IsWindow(opened)) << "the window is gone when PopupAt returns";
+}
+
+TEST_F(PopupMenuRunTest, TheMenuWindowShowsItsPanelAndTheHoveredItemHighlighted) {
+  DuiPopupMenu menu;
+  menu.AddItem("First");
+  menu.AddItem("Second");
+  std::uint32_t corner = 0;
+  std::uint32_t column = 0;
+  std::uint32_t hovered = 0;
+  std::uint32_t other = 0;
+  MenuScript script({[&] {
+                       HWND opened = MenuWindow();
+                       SendMessageW(opened, WM_MOUSEMOVE, 0, CentreOf(ItemsOf(opened)[1]));
+                     },
+                     [&] {
+                       HWND opened = MenuWindow();
+                       const DuiHost& host = *GetHostRef(opened);
+                       const std::vector<DuiMenuItem*> items = ItemsOf(opened);
+                       corner = BackBufferPixel(host, 1, 1);
+                       column = BackBufferPixel(host, 20, static_cast<int>(items[0]->rect.y) + 11);
+                       // Left of the text, inside the item's face.
+                       hovered = BackBufferPixel(host, 34, static_cast<int>(items[1]->rect.y) + 11);
+                       other = BackBufferPixel(host, 34, static_cast<int>(items[0]->rect.y) + 11);
+                       PostMessageW(opened, WM_CLOSE, 0, 0);
+                     }});
+  menu.PopupAt(owner.get(), 100, 100);
+  EXPECT_EQ(Channel(corner, 24), 0) << "outside the rings the window is see-through";
+  EXPECT_GT(Channel(column, 0), Channel(column, 16)) << "the icon column is pale blue";
+  EXPECT_GT(Channel(column, 24), 200);
+  EXPECT_GT(Channel(hovered, 0), Channel(hovered, 16) + 60) << "the hovered item is blue";
+  EXPECT_GT(Channel(other, 16), 200) << "the other item shows the white panel";
 }
 
 TEST_F(PopupMenuRunTest, TheOpenMenuWorksOnCopiesOfTheRecords) {
@@ -348,11 +384,6 @@ TEST_F(PopupMenuRunTest, EscapeClosesTheMenu) {
   menu.PopupAt(owner.get(), 100, 100);
   EXPECT_EQ(script.StepsRun(), 1u);
   EXPECT_EQ(CommandsSeen(owner, 401), 0);
-}
-
-LPARAM CentreOf(const DuiControl* control) {
-  return MAKELPARAM(static_cast<int>(control->rect.x + control->rect.width / 2),
-                    static_cast<int>(control->rect.y + control->rect.height / 2));
 }
 
 HWND OpenSubMenuWindow(HWND topWindow) {
