@@ -391,12 +391,19 @@ HWND OpenSubMenuWindow(HWND topWindow) {
   return IsWindow(sub) ? sub : nullptr;
 }
 
-TEST_F(PopupMenuRunTest, TheMouseRestingOnASubMenuItemOpensItsSubMenu) {
+// A top menu whose second item opens a one-item sub-menu.
+class PopupCascadeTest : public PopupMenuRunTest {
+ protected:
+  void SetUp() override {
+    sub.AddItem("Deep");
+    menu.AddItem("First");
+    menu.AddItem("More", {}, 0, DuiMenuItemSubMenu, 0, &sub);
+  }
   DuiPopupMenu sub;
-  sub.AddItem("Deep");
   DuiPopupMenu menu;
-  menu.AddItem("First");
-  menu.AddItem("More", {}, 0, DuiMenuItemSubMenu, 0, &sub);
+};
+
+TEST_F(PopupCascadeTest, TheMouseRestingOnASubMenuItemOpensItsSubMenu) {
   HWND topWindow = nullptr;
   DuiMenuItem* anchor = nullptr;
   HANDLE active = nullptr;
@@ -439,12 +446,7 @@ TEST_F(PopupMenuRunTest, AClickOnASubMenuItemOpensItsSubMenu) {
   EXPECT_EQ(CommandsSeen(owner, 501), 1) << "a click in the sub-menu chose its command";
 }
 
-TEST_F(PopupMenuRunTest, AnotherItemsTimerClosesTheOpenSubMenuWhenTheCursorIsElsewhere) {
-  DuiPopupMenu sub;
-  sub.AddItem("Deep");
-  DuiPopupMenu menu;
-  menu.AddItem("First");
-  menu.AddItem("More", {}, 0, DuiMenuItemSubMenu, 0, &sub);
+TEST_F(PopupCascadeTest, AnotherItemsTimerClosesTheOpenSubMenuWhenTheCursorIsElsewhere) {
   HWND topWindow = nullptr;
   HWND subWindow = nullptr;
   bool topStillOpen = false;
@@ -466,12 +468,7 @@ TEST_F(PopupMenuRunTest, AnotherItemsTimerClosesTheOpenSubMenuWhenTheCursorIsEls
   EXPECT_FALSE(IsWindow(subWindow));
 }
 
-TEST_F(PopupMenuRunTest, TheSubMenuStaysWhileTheCursorIsInItAndItsItemIsHighlightedAgain) {
-  DuiPopupMenu sub;
-  sub.AddItem("Deep");
-  DuiPopupMenu menu;
-  menu.AddItem("First");
-  menu.AddItem("More", {}, 0, DuiMenuItemSubMenu, 0, &sub);
+TEST_F(PopupCascadeTest, TheSubMenuStaysWhileTheCursorIsInItAndItsItemIsHighlightedAgain) {
   HWND topWindow = nullptr;
   bool subOpenAfterTimer = false;
   DuiControl* focusAfterTimer = nullptr;
