@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/paint/pixel_canvas.h"
+#include "toolkit/menu/dui_menu_drawing.h"
 #include "toolkit/menu/dui_menu_window.h"
 
 namespace {
@@ -42,6 +43,12 @@ TEST(MenuBackground, PanelRingsAndIconColumn) {
       EXPECT_TRUE(ArgbNear(pixel, probe.argb)) << probe.name;
     }
   }
+}
+
+TEST(MenuDrawing, ReplaceAlphaTakesTheLowByteOfTheNewAlpha) {
+  EXPECT_EQ(ReplaceAlpha(0xE63086C6, 195), 0xC33086C6u);
+  EXPECT_EQ(ReplaceAlpha(0xFFFFFFFF, 0), 0x00FFFFFFu);
+  EXPECT_EQ(ReplaceAlpha(0x00123456, 0x1C8), 0xC8123456u);
 }
 
 }  // namespace

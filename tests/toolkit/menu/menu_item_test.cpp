@@ -180,6 +180,39 @@ TEST_F(MenuItemTest, ASeparatorIsOneGreyLineAndNeverAnIcon) {
   }
 }
 
+TEST_F(MenuItemTest, ASubMenuItemsTextStops12PixelsShortOfACommands) {
+  // Narrow letters, so the text runs to within a few pixels of its rectangle's end.
+  const Text longText(60, 'l');
+  DuiMenuItem& command = Make(Record(longText.c_str()));
+  DuiMenuItem& sub = Make(Record(longText.c_str(), DuiMenuItemSubMenu));
+  // The rightmost inked column left of limit.
+  const auto lastInk = [](DuiMenuItem& item, int limit) {
+    const ControlPicture picture(item);
+    int last = -1;
+    for (int x = 0; x < limit; ++x) {
+      for (int y = 2; y < ItemHeight - 2; ++y) {
+        if (AlphaOf(picture.At(x, y)) > 100) last = x;
+      }
+    }
+    return last;
+  };
+  const int arrowLeft = ItemWidth - 8;
+  EXPECT_GE(lastInk(command, ItemWidth), ItemWidth - 12);
+  EXPECT_LT(lastInk(sub, arrowLeft), ItemWidth - 12);
+}
+
+TEST_F(MenuItemTest, ControlUnderCursorFindsTheItemAtAScreenPoint) {
+  DuiMenuItem& first = Make(Record("a"));
+  DuiMenuItem& second = Make(Record("b"));
+  RECT place{};
+  GetWindowRect(window.get(), &place);
+  EXPECT_EQ(ControlUnderCursor(window.get(), place.left + 20, place.top + 10), &first);
+  EXPECT_EQ(ControlUnderCursor(window.get(), place.left + 20, place.top + 8 + 22), &second);
+  EXPECT_EQ(ControlUnderCursor(window.get(), place.left + 2, place.top + 2), nullptr) << "the background";
+  TestWindow bare;
+  EXPECT_EQ(ControlUnderCursor(bare.get(), 0, 0), nullptr) << "a window without a host";
+}
+
 // A menu window within a cascade: the item's window names itself as the top menu and is owned
 // by the owner window, which logs the commands it receives.
 class MenuItemCommandTest : public MenuItemTest {
