@@ -77,8 +77,8 @@ DuiButton* DuiButton::Create(DuiParentRef parent, int left, int top, int width, 
                              const DuiButtonOptions& options) {
   textColor = options.textColor.value_or(DuiDefaultTextColor);
   font.Reset(CreateCaptionFont(options.fontName, options.fontSize, options.fontStyle));
-  stringFormat = CreateCaptionFormat(Gdiplus::StringAlignmentNear, Gdiplus::StringTrimmingNone,
-                                     Gdiplus::HotkeyPrefixShow);
+  stringFormat =
+      CreateCaptionFormat(Gdiplus::StringAlignmentNear, Gdiplus::StringTrimmingNone, Gdiplus::HotkeyPrefixShow);
   textEffect = options.textEffect.value_or(0);
   caption = options.caption.value_or(Text());
   effectColor = options.effectColor.value_or(0);
@@ -167,20 +167,10 @@ Text DuiButton::Caption(std::optional<Text> text) {
 }
 
 std::uint32_t DuiButton::TextColor(std::optional<std::uint32_t> value) {
-  if (value) {
-    textColor = *value;
-    Invalidate();
-  }
-  return textColor;
+  return StoreAndRepaint(*this, textColor, value);
 }
 
-int DuiButton::TextEffect(std::optional<int> value) {
-  if (value) {
-    textEffect = *value;
-    Invalidate();
-  }
-  return textEffect;
-}
+int DuiButton::TextEffect(std::optional<int> value) { return StoreAndRepaint(*this, textEffect, value); }
 
 void DuiButton::ReplaceFont(Gdiplus::GpFont* newFont) {
   font.Reset(newFont);
@@ -219,28 +209,12 @@ Gdiplus::GpStringFormat* DuiButton::TextFormat(std::optional<Gdiplus::GpStringFo
 }
 
 std::uint32_t DuiButton::EffectColor(std::optional<std::uint32_t> value) {
-  if (value) {
-    effectColor = *value;
-    Invalidate();
-  }
-  return effectColor;
+  return StoreAndRepaint(*this, effectColor, value);
 }
 
-int DuiButton::RoundCorners(std::optional<int> value) {
-  if (value) {
-    roundCorners = *value;
-    Invalidate();
-  }
-  return roundCorners;
-}
+int DuiButton::RoundCorners(std::optional<int> value) { return StoreAndRepaint(*this, roundCorners, value); }
 
-int DuiButton::AutoTextColor(std::optional<int> value) {
-  if (value) {
-    autoTextColor = *value;
-    Invalidate();
-  }
-  return autoTextColor;
-}
+int DuiButton::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(*this, autoTextColor, value); }
 
 void DuiButton::ReleaseFont() { font.Release(); }
 

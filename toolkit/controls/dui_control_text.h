@@ -6,10 +6,9 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
+#include "toolkit/core/dui_control.h"
 #include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/rect_f.h"
-
-class DuiControl;
 
 // Black at alpha 210: the caption colour when none is given.
 inline constexpr std::uint32_t DuiDefaultTextColor = 0xD2000000;
@@ -52,6 +51,17 @@ Gdiplus::GpFont* CreateCaptionFont(const std::optional<Text>& fontName, const st
 // A new font like current with one property changed; the others are read from current.
 Gdiplus::GpFont* CreateFontLike(Gdiplus::GpFont* current, const std::optional<Text>& face,
                                 const std::optional<float>& size, const std::optional<int>& style);
+
+// A property setter's common form: store a given value and have the control repainted; the
+// current value in every case.
+template <typename T>
+T StoreAndRepaint(DuiControl& control, T& field, const std::optional<T>& value) {
+  if (value) {
+    field = *value;
+    control.Invalidate();
+  }
+  return field;
+}
 
 // The caption's string format, made without wrapping through a temporary DuiStringFormat that
 // hands the format over to the caller.

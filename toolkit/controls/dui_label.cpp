@@ -151,34 +151,24 @@ Text DuiLabel::Caption(std::optional<Text> text) {
   return caption;
 }
 
-int DuiLabel::StoreAndRepaint(int& field, std::optional<int> value) {
-  if (value) {
-    field = *value;
-    Invalidate();
-  }
-  return field;
+std::uint32_t DuiLabel::TextColor(std::optional<std::uint32_t> value) {
+  return StoreAndRepaint(*this, textColor, value);
 }
-
-std::uint32_t DuiLabel::StoreAndRepaint(std::uint32_t& field, std::optional<std::uint32_t> value) {
-  if (value) {
-    field = *value;
-    Invalidate();
-  }
-  return field;
+std::uint32_t DuiLabel::EffectColor(std::optional<std::uint32_t> value) {
+  return StoreAndRepaint(*this, effectColor, value);
 }
-
-std::uint32_t DuiLabel::TextColor(std::optional<std::uint32_t> value) { return StoreAndRepaint(textColor, value); }
-std::uint32_t DuiLabel::EffectColor(std::optional<std::uint32_t> value) { return StoreAndRepaint(effectColor, value); }
 std::uint32_t DuiLabel::BackColorFrom(std::optional<std::uint32_t> value) {
-  return StoreAndRepaint(backColorFrom, value);
+  return StoreAndRepaint(*this, backColorFrom, value);
 }
-std::uint32_t DuiLabel::BackColorTo(std::optional<std::uint32_t> value) { return StoreAndRepaint(backColorTo, value); }
-int DuiLabel::BackGradientMode(std::optional<int> value) { return StoreAndRepaint(backGradientMode, value); }
-int DuiLabel::MultiLine(std::optional<int> value) { return StoreAndRepaint(multiLine, value); }
-int DuiLabel::VerticalAlign(std::optional<int> value) { return StoreAndRepaint(verticalAlign, value); }
-int DuiLabel::TextEffect(std::optional<int> value) { return StoreAndRepaint(textEffect, value); }
-int DuiLabel::BorderStyle(std::optional<int> value) { return StoreAndRepaint(borderStyle, value); }
-int DuiLabel::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(autoTextColor, value); }
+std::uint32_t DuiLabel::BackColorTo(std::optional<std::uint32_t> value) {
+  return StoreAndRepaint(*this, backColorTo, value);
+}
+int DuiLabel::BackGradientMode(std::optional<int> value) { return StoreAndRepaint(*this, backGradientMode, value); }
+int DuiLabel::MultiLine(std::optional<int> value) { return StoreAndRepaint(*this, multiLine, value); }
+int DuiLabel::VerticalAlign(std::optional<int> value) { return StoreAndRepaint(*this, verticalAlign, value); }
+int DuiLabel::TextEffect(std::optional<int> value) { return StoreAndRepaint(*this, textEffect, value); }
+int DuiLabel::BorderStyle(std::optional<int> value) { return StoreAndRepaint(*this, borderStyle, value); }
+int DuiLabel::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(*this, autoTextColor, value); }
 
 void DuiLabel::ReplaceFont(Gdiplus::GpFont* newFont) {
   font.Reset(newFont);

@@ -99,7 +99,5 @@ class DuiLabel : public DuiControl {
 
  private:
   void ReplaceFont(Gdiplus::GpFont* newFont);
-  int StoreAndRepaint(int& field, std::optional<int> value);
-  std::uint32_t StoreAndRepaint(std::uint32_t& field, std::optional<std::uint32_t> value);
   void PaintCaption(Gdiplus::GpGraphics* graphics);
 };

@@ -265,7 +265,8 @@ TEST_F(LabelTest, CaptionMeasuresAgain) {
 
 TEST(CaptionLabel, TheHostShowsItsTitleInALabel) {
   EnsureDefaultFont();
-  const std::wstring title = GbkToWide(GbkFromUtf8("连连看助手 — a title far longer than the room the caption row leaves"));
+  const std::wstring title =
+      GbkToWide(GbkFromUtf8("连连看助手 — a title far longer than the room the caption row leaves"));
   TestWindow window(WS_POPUP, 300, 200, title.c_str());
   DuiHost host;
   DuiAttachOptions options = PlainWhiteHost();
