@@ -393,4 +393,50 @@ TEST_F(CaptionButtonsOnAWindow, CloseHidesAndEndsTheWindow) {
   EXPECT_FALSE(IsWindow(raw));
 }
 
+// Mouse messages to the host window reach the buttons through the host's mouse routing.
+class CaptionButtonUnderTheMouse : public testing::Test {
+ protected:
+  void SetUp() override {
+    DuiAttachOptions options = PlainWhiteHost();
+    options.style = DuiStyleCloseButton;
+    ASSERT_EQ(host.Attach(window.get(), options), 1);
+    ASSERT_EQ(host.captionButtons.size(), 1u);
+    close = static_cast<DuiCaptionButton*>(host.captionButtons[0].get());
+    const RectF place = close->rect;
+    onButton = MAKELPARAM(static_cast<int>(place.x + place.width / 2), static_cast<int>(place.y + place.height / 2));
+  }
+  void Send(UINT message, WPARAM wparam, LPARAM point) { SendMessageW(window.get(), message, wparam, point); }
+
+  TestWindow window{WS_POPUP, 300, 200};
+  DuiHost host;
+  DuiCaptionButton* close = nullptr;
+  LPARAM onButton = 0;
+  const LPARAM awayFromButton = MAKELPARAM(100, 120);
+};
+
+TEST_F(CaptionButtonUnderTheMouse, PressTakesTheMouseAndReleasingOutsideIsNoClick) {
+  TakePostedCommands(window.get());
+  Send(WM_MOUSEMOVE, 0, onButton);
+  EXPECT_EQ(close->paintedState, 1) << "hover";
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+  EXPECT_EQ(close->paintedState, 2) << "pressed";
+  EXPECT_EQ(host.pressedControl, close) << "the button holds the mouse";
+  EXPECT_NE(host.focusedControl, close) << "but not the keyboard focus";
+  Send(WM_MOUSEMOVE, MK_LBUTTON, awayFromButton);
+  Send(WM_LBUTTONUP, 0, awayFromButton);
+  EXPECT_EQ(close->paintedState, 1) << "released";
+  EXPECT_EQ(TakePostedCommands(window.get()).closes, 0);
+  Send(WM_MOUSEMOVE, 0, awayFromButton);
+  EXPECT_EQ(close->paintedState, 0) << "left";
+}
+
+TEST_F(CaptionButtonUnderTheMouse, PressAndReleaseOnTheButtonPostsOneClose) {
+  TakePostedCommands(window.get());
+  Send(WM_MOUSEMOVE, 0, onButton);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+  Send(WM_LBUTTONUP, 0, onButton);
+  EXPECT_EQ(TakePostedCommands(window.get()).closes, 1);
+  EXPECT_TRUE(IsWindow(window.get())) << "the window acts on it later";
+}
+
 }  // namespace
