@@ -1,3 +1,4 @@
+#include "toolkit/animation/dui_animation.h"
 #include "toolkit/host/dui_host.h"
 
 #include <commctrl.h>
@@ -10,7 +11,6 @@
 #include "toolkit/core/live_objects.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
-#include "toolkit/host/dui_host_parts.h"
 
 namespace {
 
@@ -35,11 +35,6 @@ DuiHost::DuiHost() { RegisterLiveHost(this); }
 DuiHost::~DuiHost() {
   if (IsAttached()) OnDestroy(window);
   UnregisterLiveHost(this);
-}
-
-DuiHostParts& HostParts() {
-  static DuiHostParts parts;
-  return parts;
 }
 
 Text GetWindowTextAnsi(HWND window) {
@@ -115,9 +110,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       OnHostPaint(window, windowDC, memoryDC);
       break;
     case WM_CLOSE:
-      if (HostParts().playCloseAnimation) {
-        HostParts().playCloseAnimation(window, memoryDC, layeredAlpha, closeAnimation, blurBehind, frameStyle);
-      }
+      PlayCloseAnimation(window, memoryDC, layeredAlpha, closeAnimation, blurBehind, frameStyle);
       ShowWindow(window, SW_HIDE);
       break;
     case WM_SETCURSOR:

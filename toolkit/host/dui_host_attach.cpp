@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "toolkit/animation/dui_animation.h"
 #include "toolkit/controls/dui_caption_button.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/colour.h"
@@ -8,7 +9,6 @@
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_host_parts.h"
 #include "toolkit/paint/dui_text_effects.h"
 
 namespace {
@@ -211,9 +211,7 @@ void DuiHost::Show(int type, std::optional<int> duration) {
     ShowWindow(window, SW_SHOWNORMAL);
     return;
   }
-  if (HostParts().playShowAnimation) {
-    HostParts().playShowAnimation(window, memoryDC, layeredAlpha, type, blurBehind, frameStyle,
-                                  duration.value_or(DefaultShowDurationMs));
-  }
+  PlayShowAnimation(window, memoryDC, layeredAlpha, type, blurBehind, frameStyle,
+                    duration.value_or(DefaultShowDurationMs));
   Present();
 }

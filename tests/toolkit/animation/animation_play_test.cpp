@@ -275,4 +275,32 @@ TEST_F(Animation, ARepaintDuringTheAnimationDoesNotReachTheScreen) {
   EXPECT_EQ(host.suspended, 0);
 }
 
+// The window's own procedure destroys it on WM_CLOSE, so the layering shows in the messages it saw.
+bool SawExtendedStyleChange(const TestWindow& window) {
+  for (const LoggedMessage& m : window.log()) {
+    if (m.message == WM_STYLECHANGED && static_cast<int>(m.wparam) == GWL_EXSTYLE) return true;
+  }
+  return false;
+}
+
+TEST(HostClose, FadesTheWindowOutBeforeItGoes) {
+  struct Case {
+    int closeAnimation;
+    bool layeredOnClose;
+  };
+  for (const Case& c : {Case{DuiCloseFade, true}, Case{DuiAnimationNone, false}}) {
+    SCOPED_TRACE(c.closeAnimation);
+    TestWindow window(WS_POPUP, W, H);
+    DuiHost host;
+    ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
+    host.Show(0);
+    host.SetCloseAnimation(c.closeAnimation);
+    window.ClearLog();
+    SendMessageW(window.get(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(SawExtendedStyleChange(window), c.layeredOnClose);
+    EXPECT_TRUE(window.Saw(WM_CLOSE)) << "the close goes on to the window's own procedure";
+    EXPECT_EQ(host.suspended, 0);
+  }
+}
+
 }  // namespace

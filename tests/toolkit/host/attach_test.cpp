@@ -9,10 +9,7 @@
 
 namespace {
 
-class Attach : public testing::Test {
- protected:
-  HostPartsScope parts;
-};
+class Attach : public testing::Test {};
 
 std::vector<int> ButtonLefts(const DuiHost& host) {
   std::vector<int> lefts;
@@ -212,16 +209,14 @@ TEST_F(Attach, ShowPlainlyOrThroughTheAnimation) {
   TestWindow window;
   DuiHost host;
   ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
-  int animatedFor = 0;
-  HostParts().playShowAnimation = [&](HWND, HDC, int, int type, int, int, int duration) {
-    EXPECT_EQ(type, 3);
-    animatedFor = duration;
-  };
   host.Show(0);
   EXPECT_TRUE(IsWindowVisible(window.get()));
-  EXPECT_EQ(animatedFor, 0);
+  ShowWindow(window.get(), SW_HIDE);
+  // Only the animation shows the window here.
   host.Show(3);
-  EXPECT_EQ(animatedFor, 200);
+  EXPECT_TRUE(IsWindowVisible(window.get()));
+  EXPECT_FALSE(HasWindowStyle(window.get(), WS_EX_LAYERED, true)) << "layered only while it ran";
+  EXPECT_EQ(host.suspended, 0);
   ShowWindow(window.get(), SW_HIDE);
 }
 

@@ -17,7 +17,6 @@
 #include "toolkit/core/dui_control.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_host_parts.h"
 
 struct LoggedMessage {
   UINT message;
@@ -70,16 +69,6 @@ class PlainControl : public DuiControl {
 
  private:
   std::vector<SeenEvent>* log_;
-};
-
-// Puts back the host's hooks as they were when the test ends.
-class HostPartsScope {
- public:
-  HostPartsScope() : saved_(HostParts()) {}
-  ~HostPartsScope() { HostParts() = saved_; }
-
- private:
-  DuiHostParts saved_;
 };
 
 // The host's back buffer at (x, y), as stored (premultiplied ARGB).

@@ -25,7 +25,6 @@ class AttachedHost : public testing::Test {
     return SendMessageW(window.get(), message, wparam, lparam);
   }
 
-  HostPartsScope parts;
   TestWindow window;
   DuiHost host;
 };
@@ -104,7 +103,6 @@ TEST_F(AttachedHost, MouseLeaveTellsTheHoverControlAndTheRoutine) {
 }
 
 TEST(HostMinMax, TrackingSizeFollowsTheCaptionRow) {
-  HostPartsScope parts;
   struct Case {
     int style, width, height;
   };
@@ -232,7 +230,6 @@ TEST_F(AttachedHost, AcceleratorsOnlyForOwnControls) {
 }
 
 TEST(HostLifecycle, DestroyDetachesAndReleasesEverything) {
-  HostPartsScope parts;
   TestWindow window(WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
   DuiHost host;
   ASSERT_EQ(host.Attach(window.get()), 1);
