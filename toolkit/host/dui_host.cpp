@@ -1,16 +1,17 @@
-#include "toolkit/animation/dui_animation.h"
 #include "toolkit/host/dui_host.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
+#include "toolkit/animation/dui_animation.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/live_objects.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
+#include "toolkit/host/dui_host_tooltip.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       OnTimer(wparam, lparam);
       break;
     case WM_MOUSEMOVE:
+      RelayMouseToToolTip(toolTipWindow, window, message, wparam, lparam);
       if ((trackingMouseLeave & 1) == 0) trackingMouseLeave = TrackMouseLeave(window, TME_LEAVE) ? 1 : 0;
       OnMouse(message, wparam, lparam);
       break;
@@ -153,6 +155,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+      RelayMouseToToolTip(toolTipWindow, window, message, wparam, lparam);
       OnMouse(message, wparam, lparam);
       break;
     case WM_LBUTTONDBLCLK:

@@ -124,7 +124,7 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowPos(toolTipWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   toolTipInfo.size = TTTOOLINFOA_V2_SIZE;
-  toolTipInfo.flags = TTF_SUBCLASS;
+  toolTipInfo.flags = 0;  // mouse messages are relayed by the window procedure
   toolTipInfo.window = window;
   SendMessageW(toolTipWindow, TTM_SETMAXTIPWIDTH, 0, ToolTipMaxWidth);
 

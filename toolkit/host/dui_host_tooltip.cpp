@@ -1,6 +1,6 @@
-// One tooltip tool per host, id 0 on the host window with TTF_SUBCLASS: the tooltip window
-// watches the host's mouse messages itself and shows the text while the mouse rests inside the
-// control's rectangle. Moving the tool to another control removes it and adds it again.
+// One tooltip tool per host, id 0 on the host window: the host relays its mouse messages to the
+// tooltip window, which shows the text while the mouse rests inside the control's rectangle.
+// Moving the tool to another control removes it and adds it again.
 #include "toolkit/host/dui_host_tooltip.h"
 
 #include <commctrl.h>
@@ -57,4 +57,17 @@ void DuiHost::SetControlToolTip(DuiControl* control, const Text* text) {
   toolTipInfo.text = *text;
   SendTool(toolTipWindow, TTM_NEWTOOLRECTW, toolTipInfo);
   SendTool(toolTipWindow, TTM_UPDATETIPTEXTW, toolTipInfo);
+}
+
+void RelayMouseToToolTip(HWND toolTipWindow, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (toolTipWindow == nullptr) return;
+  MSG relayed{};
+  relayed.hwnd = window;
+  relayed.message = message;
+  relayed.wParam = wparam;
+  relayed.lParam = lparam;
+  relayed.time = static_cast<DWORD>(GetMessageTime());
+  relayed.pt = POINT{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+  ClientToScreen(window, &relayed.pt);
+  SendMessageW(toolTipWindow, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }

@@ -58,7 +58,8 @@ TEST_F(Attach, DefaultsOfTheLookOptions) {
   wchar_t className[64] = {};
   GetClassNameW(host.toolTipWindow, className, 64);
   EXPECT_STREQ(className, L"tooltips_class32");
-  EXPECT_EQ(host.toolTipInfo.flags, static_cast<UINT>(TTF_SUBCLASS));
+  // The host relays its mouse to the tooltip; the tooltip never subclasses the window.
+  EXPECT_EQ(host.toolTipInfo.flags & TTF_SUBCLASS, 0u);
   EXPECT_EQ(host.toolTipInfo.window, window.get());
 }
 

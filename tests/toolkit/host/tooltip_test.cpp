@@ -91,4 +91,20 @@ TEST_F(ToolTips, FractionalPlacesAreTruncated) {
   EXPECT_EQ(place.bottom, 54);
 }
 
+TEST(ToolTipTeardown, AHostFreedWithAToolGivesTheWindowItsProcedureBack) {
+  TestWindow window;
+  {
+    DuiHost host;
+    ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
+    InputControl control("tip", nullptr);
+    control.Create(window.get(), RectF{10, 10, 50, 20}, DuiKindButton, 1);
+    control.ToolTip(Text("tip"), 1);
+    ASSERT_EQ(SendMessageW(host.toolTipWindow, TTM_GETTOOLCOUNT, 0, 0), 1);
+  }
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window.get(), GWLP_WNDPROC)), TestWindow::ClassProcedure());
+  window.ClearLog();
+  SendMessageW(window.get(), WM_USER + 7, 0, 0);
+  EXPECT_TRUE(window.Saw(WM_USER + 7)) << "messages reach the window's own procedure again";
+}
+
 }  // namespace
