@@ -116,8 +116,8 @@ void SetRoundWindowRegion(HWND window, int width, int height, int inset, int cor
 
 void DrawBorderRings(Gdiplus::GpGraphics* graphics, const RectF& rect, bool rounded, std::uint32_t color) {
   RectF ring = rect;
-  for (const BorderRing& spec : BorderRings) {
-    DrawRoundRect(graphics, ring, rounded ? spec.roundedCorner : spec.squareCorner, ColorToArgb(color, spec.alpha));
+  for (const BorderRing& ringLook : BorderRings) {
+    DrawRoundRect(graphics, ring, rounded ? ringLook.roundedCorner : ringLook.squareCorner, ColorToArgb(color, ringLook.alpha));
     ring = Grown(ring);
   }
 }
