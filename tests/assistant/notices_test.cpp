@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,23 @@ const NoticeCase noticeCases[] = {
     {"help", ShowHelpNotice, HelpNoticeText()},
 };
 
+// Both real notices, shown once and read back for every test of their pictures.
+class NoticePictures : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(InitToolkitModule(), 0);
+    for (const NoticeCase& notice : noticeCases) shown.push_back(ShowAndCapture(notice));
+  }
+  static void TearDownTestSuite() { shown.clear(); }
+  // The picture of notice i, after checking it was read.
+  static const NoticePicture& Shown(std::size_t i) {
+    EXPECT_FALSE(shown[i].pixels.empty()) << "the notice was not read back";
+    return shown[i];
+  }
+  static std::vector<NoticePicture> shown;
+};
+std::vector<NoticePicture> NoticePictures::shown;
+
 TEST(Notices, BothCarryTheSameCaptionNamingTheDownloadSite) {
   EXPECT_EQ(NoticeCaption(), GbkFromUtf8("Ostrevin软件温馨提示：") + DownloadHostName);
 }
@@ -191,12 +209,12 @@ TEST(Notices, TheWelcomeNoticeIsAWarningBoxWithOneConfirmButtonOwnedByItsWindow)
 
 // Every line of the text is drawn in its own row band, and its ink ends where the line's own
 // text ends: no line is lost, and no line break is drawn as a glyph.
-TEST(NoticePictures, EveryLineIsDrawnAndNoneEndsInABreakGlyph) {
-  ASSERT_EQ(InitToolkitModule(), 0);
-  for (const NoticeCase& notice : noticeCases) {
+TEST_F(NoticePictures, EveryLineIsDrawnAndNoneEndsInABreakGlyph) {
+  for (std::size_t i = 0; i < std::size(noticeCases); ++i) {
+    const NoticeCase& notice = noticeCases[i];
     SCOPED_TRACE(notice.name);
-    const NoticePicture picture = ShowAndCapture(notice);
-    ASSERT_FALSE(picture.pixels.empty());
+    const NoticePicture& picture = Shown(i);
+    if (picture.pixels.empty()) continue;
     ASSERT_EQ(picture.lineWidths.size(), LinesOf(notice.text).size());
     const int left = static_cast<int>(picture.text.x) + 2;
     const int right = static_cast<int>(picture.text.x + picture.text.width) - 2;
@@ -225,12 +243,12 @@ TEST(NoticePictures, EveryLineIsDrawnAndNoneEndsInABreakGlyph) {
 }
 
 // The stretched bands of the background meet without a row of the skin colour between them.
-TEST(NoticePictures, TheBackgroundBandsJoinWithoutASeam) {
-  ASSERT_EQ(InitToolkitModule(), 0);
-  for (const NoticeCase& notice : noticeCases) {
+TEST_F(NoticePictures, TheBackgroundBandsJoinWithoutASeam) {
+  for (std::size_t i = 0; i < std::size(noticeCases); ++i) {
+    const NoticeCase& notice = noticeCases[i];
     SCOPED_TRACE(notice.name);
-    const NoticePicture picture = ShowAndCapture(notice);
-    ASSERT_FALSE(picture.pixels.empty());
+    const NoticePicture& picture = Shown(i);
+    if (picture.pixels.empty()) continue;
     // Columns beside the icon and right of the buttons; rows below the caption to the inner frame.
     for (int x : {static_cast<int>(picture.text.x) - 3, picture.width - 10}) {
       for (int y = 35; y < picture.height - 9; ++y) {
@@ -242,12 +260,12 @@ TEST(NoticePictures, TheBackgroundBandsJoinWithoutASeam) {
 }
 
 // The close button's glyph stands out from the light strip it sits on.
-TEST(NoticePictures, TheCloseGlyphReadsOnTheLightStrip) {
-  ASSERT_EQ(InitToolkitModule(), 0);
-  for (const NoticeCase& notice : noticeCases) {
+TEST_F(NoticePictures, TheCloseGlyphReadsOnTheLightStrip) {
+  for (std::size_t i = 0; i < std::size(noticeCases); ++i) {
+    const NoticeCase& notice = noticeCases[i];
     SCOPED_TRACE(notice.name);
-    const NoticePicture picture = ShowAndCapture(notice);
-    ASSERT_FALSE(picture.pixels.empty());
+    const NoticePicture& picture = Shown(i);
+    if (picture.pixels.empty()) continue;
     const RectF& button = picture.closeButton;
     const std::uint32_t background = picture.At(static_cast<int>(button.x) + 2, static_cast<int>(button.y + button.height) - 3);
     double best = 1;
