@@ -82,6 +82,6 @@ Text HelpNoticeText() {
 
 void ShowWelcomeNotice(HWND owner) { ShowNotice(owner, WelcomeNoticeText(), DuiIconWarning); }
 
-void OnHelpClicked() {
-  ShowNotice(GetControlHandle(MainWindow(), MainWindowItself), HelpNoticeText(), DuiIconInformation);
-}
+void ShowHelpNotice(HWND owner) { ShowNotice(owner, HelpNoticeText(), DuiIconInformation); }
+
+void OnHelpClicked() { ShowHelpNotice(GetControlHandle(MainWindow(), MainWindowItself)); }

@@ -12,4 +12,6 @@ Text HelpNoticeText();
 
 // Each returns once its notice has been closed.
 void ShowWelcomeNotice(HWND owner);
+void ShowHelpNotice(HWND owner);
+// The help button's click: the help notice, owned by the main window.
 void OnHelpClicked();

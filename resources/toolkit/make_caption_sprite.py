@@ -62,8 +62,29 @@ def background(left, width, glyph, state):
         blend(x, 1, (0, 0, 0), 24)
 
 
+# A glyph is gathered point by point, then drawn white inside a dark rim, so that it reads on
+# light and dark backgrounds alike.
+glyph_points = set()
+RIM = (24, 32, 44)
+RIM_ALPHA = 190
+
+
 def plot(cx, cy, dx, dy):
-    blend(cx + dx, cy + dy, (255, 255, 255), 255)
+    glyph_points.add((cx + dx, cy + dy))
+
+
+def draw_glyph_points():
+    rim = set()
+    for x, y in glyph_points:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if (x + dx, y + dy) not in glyph_points:
+                    rim.add((x + dx, y + dy))
+    for x, y in sorted(rim):
+        blend(x, y, RIM, RIM_ALPHA)
+    for x, y in sorted(glyph_points):
+        blend(x, y, (255, 255, 255), 255)
+    glyph_points.clear()
 
 
 def rect_outline(cx, cy, x0, y0, x1, y1, thick_top=False):
@@ -126,6 +147,7 @@ def main():
     for left, width, name, state in cells():
         background(left, width, name, state)
         glyph(left, width, name)
+        draw_glyph_points()
     data = rgba_png(WIDTH, HEIGHT, pixels, with_signature=False)
     write_byte_arrays("make_caption_sprite.py", "caption_sprite_bytes.h", "caption_sprite_bytes.cpp",
                       [("CaptionSprite", data)])

@@ -212,6 +212,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_WINDOWPOSCHANGED:
+      // The moment the window comes up it holds its whole picture, never the black of a window
+      // whose controls have not painted yet.
+      if (scene_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)) scene_->PaintWholeWindow();
+      break;
     case WM_PAINT:
       if (!scene_) break;
       scene_->PaintWindow(window_);

@@ -5,8 +5,14 @@ namespace {
 // The kit's face is SimSun, as on Chinese Windows; any sans-serif stands in where it is missing.
 constexpr const wchar_t* KitFontFace = L"\u5B8B\u4F53";  // 宋体
 
+// Typographic: no side padding, so a line that fits its rectangle is never trimmed and its
+// measured width is the width of its glyphs.
+std::unique_ptr<Gdiplus::StringFormat> TypographicFormat() {
+  return std::unique_ptr<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic()->Clone());
+}
+
 void SetUpSingleLine(Gdiplus::StringFormat& format, TextAlign align) {
-  format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsNoWrap);
   format.SetAlignment(align == TextAlign::Centre ? Gdiplus::StringAlignmentCenter
                                                  : Gdiplus::StringAlignmentNear);
   format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -37,16 +43,17 @@ void DrawKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::F
                  Gdiplus::ARGB colour, const Gdiplus::RectF& rect, TextAlign align) {
   if (text.empty()) return;
   const std::wstring wide = GbkToWide(text);
-  Gdiplus::StringFormat format;
-  SetUpSingleLine(format, align);
+  const std::unique_ptr<Gdiplus::StringFormat> format = TypographicFormat();
+  SetUpSingleLine(*format, align);
   const Gdiplus::SolidBrush brush{Gdiplus::Color(colour)};
-  graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font, rect, &format, &brush);
+  graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font, rect, format.get(), &brush);
 }
 
 float MeasureKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::Font& font) {
   if (text.empty()) return 0;
   const std::wstring wide = GbkToWide(text);
   Gdiplus::RectF bounds;
-  graphics.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &font, Gdiplus::PointF(0, 0), &bounds);
+  graphics.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &font, Gdiplus::PointF(0, 0),
+                         TypographicFormat().get(), &bounds);
   return bounds.Width;
 }

@@ -37,8 +37,9 @@ class KitFonts {
 void AddRoundedRectangle(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& rect, float radius);
 
 enum class TextAlign { Left, Centre };
-// One line of GBK text, vertically centred in the rectangle, cut off at its edge.
+// One line of GBK text, vertically centred in the rectangle: whole whenever it fits the
+// rectangle's width (no side padding), trimmed by character otherwise.
 void DrawKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::Font& font,
                  Gdiplus::ARGB colour, const Gdiplus::RectF& rect, TextAlign align);
-// The width the text takes in the font.
+// The width the text's glyphs take in the font, without side padding.
 float MeasureKitText(Gdiplus::Graphics& graphics, const Text& text, const Gdiplus::Font& font);

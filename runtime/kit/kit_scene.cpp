@@ -82,34 +82,57 @@ bool KitScene::PaintChildren(Gdiplus::Graphics& graphics, HWND parent, HWND targ
   return false;
 }
 
+template <typename Painter>
+void KitScene::PaintThroughBuffer(HDC target, int width, int height, const Painter& paint) {
+  if (!target || width <= 0 || height <= 0) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap buffer(CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueMemoryDc memory(CreateCompatibleDC(target));
+  if (!buffer || !memory) return;
+  const HGDIOBJ previous = SelectObject(memory.get(), buffer.get());
+  {
+    Gdiplus::Graphics graphics(memory.get());
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    paint(graphics);
+  }
+  BitBlt(target, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+  SelectObject(memory.get(), previous);
+}
+
 void KitScene::PaintWindow(HWND window) const {
   PAINTSTRUCT paint{};
   HDC screen = BeginPaint(window, &paint);
   RECT client{};
   GetClientRect(window, &client);
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  if (screen && width > 0 && height > 0) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap buffer(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDc memory(CreateCompatibleDC(screen));
-    if (buffer && memory) {
-      const HGDIOBJ previous = SelectObject(memory.get(), buffer.get());
-      {
-        Gdiplus::Graphics graphics(memory.get());
-        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
-        PaintUpTo(graphics, window);
-      }
-      BitBlt(screen, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
-      SelectObject(memory.get(), previous);
-    }
-  }
+  PaintThroughBuffer(screen, client.right - client.left, client.bottom - client.top,
+                     [&](Gdiplus::Graphics& graphics) { PaintUpTo(graphics, window); });
   EndPaint(window, &paint);
+}
+
+void KitScene::PaintOnItsDc(HWND window) const {
+  const HDC dc = GetDC(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  PaintThroughBuffer(dc, client.right, client.bottom, [&](Gdiplus::Graphics& graphics) { PaintUpTo(graphics, window); });
+  if (dc) ReleaseDC(window, dc);
+}
+
+void KitScene::PaintWholeWindow() const {
+  // Through each window's own DC, with no paint message: nothing reaches the screen half done.
+  PaintOnItsDc(topWindow_);
+  EnumChildWindows(
+      topWindow_,
+      [](HWND child, LPARAM scene) -> BOOL {
+        const auto* self = reinterpret_cast<const KitScene*>(scene);
+        if (IsWindowVisible(child) && self->Find(child)) self->PaintOnItsDc(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(this));
 }

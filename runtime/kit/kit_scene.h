@@ -35,11 +35,19 @@ class KitScene {
   void PaintUpTo(Gdiplus::Graphics& graphics, HWND target) const;
   // WM_PAINT of a window of the scene, through an off-screen buffer.
   void PaintWindow(HWND window) const;
+  // The top window and every control painted at once: the first picture of a window that has
+  // just come up, before its controls have had their paint messages.
+  void PaintWholeWindow() const;
 
  private:
   bool PaintChildren(Gdiplus::Graphics& graphics, HWND parent, HWND target, const RECT& clip,
                      const RECT& targetRect) const;
   RECT RectInTopWindow(HWND window) const;
+  // The window's picture, as its WM_PAINT would draw it, on a DC of its own.
+  void PaintOnItsDc(HWND window) const;
+  // Paints width x height through a 32-bpp off-screen buffer, then copies it to the DC.
+  template <typename Painter>
+  static void PaintThroughBuffer(HDC target, int width, int height, const Painter& paint);
 
   HWND topWindow_;
   KitFonts fonts_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/kit/picture_scaling.h"
+
 namespace {
 
 constexpr UINT_PTR AnimationTimerId = 1;
@@ -59,5 +61,5 @@ std::optional<LRESULT> PictureEx::OnMessage(UINT message, WPARAM wParam, LPARAM)
 
 void PictureEx::PaintFace(Gdiplus::Graphics& graphics, float width, float height) {
   if (!picture_.IsLoaded()) return;
-  graphics.DrawImage(picture_.Get(), Gdiplus::RectF(0, 0, width, height));
+  DrawScaledPicture(graphics, *picture_.Get(), Gdiplus::RectF(0, 0, width, height));
 }

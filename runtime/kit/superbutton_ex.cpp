@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/kit/picture_scaling.h"
+
 namespace {
 
 constexpr float CornerRadius = 4;
@@ -34,7 +36,7 @@ void SuperbuttonEx::PaintFace(Gdiplus::Graphics& graphics, float width, float he
   float textLeft = 0;
   if (icon_.IsLoaded()) {
     const float iconSize = std::max(0.0f, height - 2 * IconMargin);
-    graphics.DrawImage(icon_.Get(), Gdiplus::RectF(IconMargin + 1, IconMargin, iconSize, iconSize));
+    DrawScaledPicture(graphics, *icon_.Get(), Gdiplus::RectF(IconMargin + 1, IconMargin, iconSize, iconSize));
     textLeft = IconMargin + 1 + iconSize;
   }
   DrawKitText(graphics, GetText(), scene_.Fonts().Regular(), kit_look::CaptionText,

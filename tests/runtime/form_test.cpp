@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "runtime/form/form_definition.h"
 #include "runtime/form/form_window.h"
 #include "runtime/hotkey/notifying_hot_key.h"
@@ -27,6 +29,9 @@ struct Events {
   int created = 0;
   bool allowClose = false;
   int closeRequests = 0;
+  // What the window held the moment it came up, before any paint message was dispatched.
+  COLORREF shownBackground = CLR_INVALID;
+  COLORREF shownGroupBox = CLR_INVALID;
 };
 Events events;
 const ByteSet testMusic = MakeWaveFile(16000);
@@ -66,6 +71,21 @@ FormDefinition BuildTestDefinition() {
   return definition;
 }
 
+// Reads the form window's pixels as soon as its show has been handled.
+LRESULT CALLBACK WatchTheShow(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGED && GetParent(call->hwnd) == nullptr &&
+      (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW) &&
+      events.shownBackground == CLR_INVALID) {
+    // Every pixel of the window, the controls' windows included.
+    const HDC dc = GetDCEx(call->hwnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    events.shownBackground = GetPixel(dc, 200, 15);  // on the frame, clear of its caption and buttons
+    events.shownGroupBox = GetPixel(dc, 20, 100);    // on the group box's panel
+    ReleaseDC(call->hwnd, dc);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 const FormDefinition& TestDefinition() {
   static const FormDefinition definition = BuildTestDefinition();
   return definition;
@@ -77,7 +97,9 @@ class FormTest : public testing::Test {
     events = Events{};
     SetMusicOutputFactory(FakeSoundFactory(sound));
     InitRuntime();
+    const HHOOK watch = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchTheShow, nullptr, GetCurrentThreadId());
     window = &LoadStartupWindow(TestDefinition());
+    UnhookWindowsHookEx(watch);
   }
   void TearDown() override {
     events.allowClose = true;
@@ -112,6 +134,20 @@ TEST_F(FormTest, LoadingShowsTheWindowStartsTheMusicAndRaisesCreatedOnce) {
   EXPECT_EQ(rect.top, 70);
   EXPECT_EQ(rect.right - rect.left, 300);
   EXPECT_EQ(rect.bottom - rect.top, 200);
+}
+
+// The moment the window comes up it holds its background and its controls, never the black of
+// a window that has not painted yet.
+TEST_F(FormTest, TheWindowComesUpWithItsWholePicture) {
+  const COLORREF background = RGB(0x1A, 0x2C, 0x44);  // the frame's colour without a skin
+  auto alike = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 6 && std::abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 6;
+  };
+  EXPECT_TRUE(alike(events.shownBackground, background)) << std::hex << events.shownBackground;
+  // The group box's panel darkens the background a little: painted, and not black.
+  EXPECT_GT(GetRValue(events.shownGroupBox) + GetGValue(events.shownGroupBox) + GetBValue(events.shownGroupBox), 40)
+      << std::hex << events.shownGroupBox;
 }
 
 TEST_F(FormTest, ControlsStandAtTheirPlacesInsideTheirParents) {

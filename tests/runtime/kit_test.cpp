@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "runtime/form/module_resource.h"
 #include "runtime/kit/choicebox_ex.h"
@@ -8,9 +10,11 @@
 #include "runtime/kit/label_ex.h"
 #include "runtime/kit/minutesbox_ex.h"
 #include "runtime/kit/picture_ex.h"
+#include "runtime/kit/picture_scaling.h"
 #include "runtime/kit/superbutton_ex.h"
 #include "runtime/kit/window_ex.h"
 #include "tests/runtime/test_windows.h"
+#include "tests/toolkit/skin/bmp_bytes.h"
 
 namespace {
 
@@ -210,6 +214,58 @@ TEST_F(KitTest, StillOrBrokenPicturesDoNotAnimate) {
   EXPECT_EQ(broken.FrameCount(), 0);
   auto picture = Render(broken.Handle());
   EXPECT_TRUE(Near(PixelAt(*picture, 20, 20), FromArgb(kit_look::BackgroundWithoutSkin)));
+}
+
+TEST_F(KitTest, ALabelShowsItsWholeTextWhenItFits) {
+  // The main window's link label: its text leaves a few pixels of its 120 free.
+  const Text text = GbkFromUtf8("Ostrevin工作室官方网");
+  LabelEx& label = Add<LabelEx>(nullptr, {10, 10, 120, 16}, text);
+  auto picture = Render(label.Handle());
+  Gdiplus::Graphics measuring(picture.get());
+  const float textWidth = MeasureKitText(measuring, text, scene->Fonts().Regular());
+  ASSERT_LT(textWidth, 118.0f) << "the text fits the label";
+  int lastInk = -1;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 120; ++x)
+      if (Brightness(PixelAt(*picture, x, y)) > 450) lastInk = std::max(lastInk, x);
+  // The last character, 网, reaches to the text's end.
+  EXPECT_GE(lastInk, static_cast<int>(textWidth) - 4) << "text " << textWidth << " wide";
+}
+
+TEST(ShrinkByAreaAverage, EveryOldPixelCountsByTheShareItCovers) {
+  const std::uint32_t black = 0xFF000000;
+  const std::uint32_t white = 0xFFFFFFFF;
+  const std::uint32_t clear = 0x00000000;
+  const struct {
+    const char* name;
+    std::vector<std::uint32_t> pixels;
+    int width, height, newWidth, newHeight;
+    std::vector<std::uint32_t> expected;
+  } cases[] = {
+      {"same size", {black, white}, 2, 1, 2, 1, {black, white}},
+      {"two by two to one", {black, white, white, black}, 2, 2, 1, 1, {0xFF808080}},
+      {"thirds", {black, black, white}, 3, 1, 2, 1, {black, 0xFFAAAAAA}},
+      // Premultiplied: half a white pixel is half as opaque, not grey.
+      {"transparent beside opaque", {clear, white}, 2, 1, 1, 1, {0x80808080}},
+      {"a column", {white, black, black, black}, 1, 4, 1, 2, {0xFF808080, black}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShrinkByAreaAverage(c.pixels.data(), c.width, c.height, c.width, c.newWidth, c.newHeight), c.expected);
+  }
+}
+
+TEST_F(KitTest, AShrunkPictureAveragesItsFineDetail) {
+  // Black and white stripes one pixel wide, shown at a seventh of their size: every shown pixel
+  // covers both colours, so all of them are grey, none black or white.
+  const ByteSet stripes = MakeBmp(322, 96, [](int x, int) { return x % 2 ? 0xFFFFFFu : 0u; });
+  PictureEx& picture = Add<PictureEx>(nullptr, {0, 0, 46, 24}, "", stripes);
+  auto shown = Render(picture.Handle());
+  for (int y = 2; y < 22; ++y) {
+    for (int x = 2; x < 44; ++x) {
+      ASSERT_TRUE(Near(PixelAt(*shown, x, y), Rgb{128, 128, 128}, 24)) << x << "," << y << " " << PixelAt(*shown, x, y);
+    }
+  }
 }
 
 TEST(WindowExTitleButtons, PointsFindTheirButton) {

@@ -241,11 +241,30 @@ void DuiLabel::PaintCaption(Gdiplus::GpGraphics* canvas) {
   OnBeforeDrawText(box);
   if (font.get()) {
     const std::wstring wide = AnsiToWide(caption);
-    DrawTextWithEffect(canvas, box, wide.c_str(), font.get(), colour, format, textEffect, effectColor);
+    if (multiLine == 0) {
+      DrawTextWithEffect(canvas, box, wide.c_str(), font.get(), colour, format, textEffect, effectColor);
+    } else {
+      DrawLines(canvas, box, wide, colour);
+    }
   }
   ResetClip(canvas);
   if (host != nullptr && host->focusCueControl == this) {
     DrawFrame(canvas, RectF{0, 0, rect.width, rect.height}, DuiFrameFocusDash, FocusFrameColor);
+  }
+}
+
+void DuiLabel::DrawLines(Gdiplus::GpGraphics* canvas, const RectF& box, const std::wstring& text, std::uint32_t colour) {
+  // One line at a time, one font height apart, as measured: a break is never drawn as a glyph,
+  // and no line can end the layout of the ones after it.
+  const float lineHeight = GetFontHeight(canvas, font.get());
+  float top = box.y;
+  for (std::wstring_view line : SplitTextLines(text)) {
+    if (!line.empty()) {
+      const RectF lineBox{box.x, top, box.width, lineHeight};
+      DrawTextWithEffect(canvas, lineBox, std::wstring(line).c_str(), font.get(), colour, stringFormat.get(),
+                         textEffect, effectColor);
+    }
+    top += lineHeight;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "runtime/text.h"
 #include "toolkit/controls/dui_control_text.h"
@@ -100,4 +101,6 @@ class DuiLabel : public DuiControl {
  private:
   void ReplaceFont(Gdiplus::GpFont* newFont);
   void PaintCaption(Gdiplus::GpGraphics* graphics);
+  // The multi-line caption, line by line from the top of box.
+  void DrawLines(Gdiplus::GpGraphics* graphics, const RectF& box, const std::wstring& text, std::uint32_t colour);
 };

@@ -1,5 +1,7 @@
 #include "toolkit/core/gdiplus_text.h"
 
+#include <algorithm>
+
 std::wstring AnsiToWide(std::string_view text, UINT codePage) {
   if (text.empty()) return {};
   const int units =
@@ -23,16 +25,53 @@ Text WideToAnsi(std::wstring_view wide, UINT codePage) {
   return text;
 }
 
+std::vector<std::wstring_view> SplitTextLines(std::wstring_view text) {
+  std::vector<std::wstring_view> lines;
+  std::size_t start = 0;
+  for (std::size_t at = text.find_first_of(L"\r\n"); at != std::wstring_view::npos;
+       at = text.find_first_of(L"\r\n", start)) {
+    lines.push_back(text.substr(start, at - start));
+    start = at + 1;
+    if (text[at] == L'\r' && start < text.size() && text[start] == L'\n') ++start;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+namespace {
+
+bool MeasureLine(Gdiplus::GpGraphics* graphics, std::wstring_view line, Gdiplus::GpFont* font,
+                 Gdiplus::GpStringFormat* format, const Gdiplus::RectF& layout, Gdiplus::RectF& bounds) {
+  bounds = Gdiplus::RectF(layout.X, layout.Y, 0, 0);
+  if (line.empty()) return true;
+  return Gdiplus::DllExports::GdipMeasureString(graphics, std::wstring(line).c_str(), -1, font, &layout, format,
+                                                &bounds, nullptr, nullptr) == Gdiplus::Ok;
+}
+
+}  // namespace
+
 bool MeasureTextAnsi(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
                      Gdiplus::GpStringFormat* format, const RectF* layout, RectF* out) {
   const std::wstring wide = AnsiToWide(text);
   if (wide.empty()) return false;
   const RectF layoutRect = layout ? *layout : RectF{};
   const Gdiplus::RectF gdiLayout(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
+  const std::vector<std::wstring_view> lines = SplitTextLines(wide);
   Gdiplus::RectF bounds;
-  if (Gdiplus::DllExports::GdipMeasureString(graphics, wide.c_str(), -1, font, &gdiLayout, format,
-                                             &bounds, nullptr, nullptr) != Gdiplus::Ok) {
-    return false;
+  if (lines.size() == 1) {
+    if (!MeasureLine(graphics, wide, font, format, gdiLayout, bounds)) return false;
+  } else {
+    // Each line alone: a break is never measured as a glyph, nor does it end the layout early.
+    Gdiplus::REAL lineHeight = 0;
+    if (Gdiplus::DllExports::GdipGetFontHeight(font, graphics, &lineHeight) != Gdiplus::Ok) return false;
+    const Gdiplus::RectF lineLayout(gdiLayout.X, gdiLayout.Y, gdiLayout.Width, 0);
+    Gdiplus::REAL widest = 0;
+    for (std::wstring_view line : lines) {
+      Gdiplus::RectF lineBounds;
+      if (!MeasureLine(graphics, line, font, format, lineLayout, lineBounds)) return false;
+      widest = std::max(widest, lineBounds.Width);
+    }
+    bounds = Gdiplus::RectF(gdiLayout.X, gdiLayout.Y, widest, lineHeight * static_cast<Gdiplus::REAL>(lines.size()));
   }
   if (out) *out = RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
   return true;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
@@ -15,8 +16,14 @@ std::wstring AnsiToWide(std::string_view text, UINT codePage = GbkCodePage);
 // The UTF-16 text as code-page bytes, without a terminating NUL of its own.
 Text WideToAnsi(std::wstring_view wide, UINT codePage = GbkCodePage);
 
+// The text's lines, split at CR LF, a lone LF or a lone CR; no line holds a break character, so
+// none is ever drawn as a glyph. An empty text is one empty line.
+std::vector<std::wstring_view> SplitTextLines(std::wstring_view text);
+
 // Measures the text with GdipMeasureString. No layout rectangle (or an all-zero one) means no
-// wrapping and no clipping. False for an empty text or a GDI+ failure; *out is then unchanged.
+// wrapping and no clipping. Text of several lines is measured line by line: the widest line's
+// width, and one font height per line, as the lines are drawn one by one. False for an empty
+// text or a GDI+ failure; *out is then unchanged.
 bool MeasureTextAnsi(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
                      Gdiplus::GpStringFormat* format = nullptr, const RectF* layout = nullptr,
                      RectF* out = nullptr);

@@ -50,6 +50,16 @@ MessageBoxButtonSet ButtonSetFor(int buttonSet) {
   }
 }
 
+BleedBand BandWithBleed(const RectF& destination, const RectF& source) {
+  if (destination.height <= 0) return BleedBand{destination, source};
+  constexpr float BleedRows = 1;
+  // Source rows per destination row; negative for a band drawn upside down.
+  const float rowsPerRow = source.height / destination.height;
+  return BleedBand{
+      RectF{destination.x, destination.y - BleedRows, destination.width, destination.height + 2 * BleedRows},
+      RectF{source.x, source.y - BleedRows * rowsPerRow, source.width, source.height + 2 * BleedRows * rowsPerRow}};
+}
+
 int IconCellLeft(int iconType) {
   switch (iconType) {
     case DuiIconWarning:

@@ -74,6 +74,15 @@ MessageBoxLayout FitMessageBoxToText(MessageBoxLayout layout, const MessageBoxPl
 bool NudgesShortText(double measuredHeight);
 inline constexpr float ShortTextNudge = 4;
 
+// A background band drawn one row larger above and below, with the source grown to match, so
+// that clipped back to its own rectangle it shows exactly the band's picture; where a renderer
+// leaves the edge row of a stretched picture undrawn, that row falls outside the clip.
+struct BleedBand {
+  RectF destination;
+  RectF source;
+};
+BleedBand BandWithBleed(const RectF& destination, const RectF& source);
+
 // Button i (1-based) at the bottom right: the row reads from the last button on the left.
 int ButtonLeft(int boxWidth, int index);
 int ButtonTop(int boxHeight);

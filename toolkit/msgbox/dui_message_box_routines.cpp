@@ -52,20 +52,34 @@ UniqueImageAttributes MirroredEdges() {
   return owned;
 }
 
+// One band, drawn with a bleed and clipped to its own rectangle (within the clip already set),
+// so that bands meet row against row on every renderer.
+void DrawBand(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* strip, const RectF& destination, const RectF& source,
+              Gdiplus::GpImageAttributes* edges) {
+  using namespace Gdiplus::DllExports;
+  Gdiplus::GraphicsState state = 0;
+  if (GdipSaveGraphics(graphics, &state) != Gdiplus::Ok) return;
+  GdipSetClipRect(graphics, destination.x, destination.y, destination.width, destination.height,
+                  Gdiplus::CombineModeIntersect);
+  const BleedBand band = BandWithBleed(destination, source);
+  DrawImageRect(graphics, strip, band.destination, &band.source, edges);
+  GdipRestoreGraphics(graphics, state);
+}
+
 void PaintBackgroundBands(Gdiplus::GpGraphics* graphics, int width, int height) {
   ImageMemory memory;
   Gdiplus::GpImage* strip = LoadImageFromBytes(BytesOf(MessageBoxStripBytes, MessageBoxStripSize), memory);
   if (strip == nullptr) return;
   const UniqueImageAttributes edges = MirroredEdges();
   const float bandWidth = static_cast<float>(width) - 2 * BackgroundInset;
-  DrawImageRect(graphics, strip, RectF{BackgroundInset, BackgroundInset, bandWidth, TopBandHeight}, &TopBandSource,
-                edges.get());
-  DrawImageRect(graphics, strip,
-                RectF{BackgroundInset, MiddleBandTop, bandWidth, static_cast<float>(height) - MiddleBandHeightLess},
-                &MiddleBandSource, edges.get());
-  DrawImageRect(graphics, strip,
-                RectF{BackgroundInset, static_cast<float>(height) - BottomBandFromBottom, bandWidth, BottomBandHeight},
-                &BottomBandSource, edges.get());
+  DrawBand(graphics, strip, RectF{BackgroundInset, BackgroundInset, bandWidth, TopBandHeight}, TopBandSource,
+           edges.get());
+  DrawBand(graphics, strip,
+           RectF{BackgroundInset, MiddleBandTop, bandWidth, static_cast<float>(height) - MiddleBandHeightLess},
+           MiddleBandSource, edges.get());
+  DrawBand(graphics, strip,
+           RectF{BackgroundInset, static_cast<float>(height) - BottomBandFromBottom, bandWidth, BottomBandHeight},
+           BottomBandSource, edges.get());
   DisposeImage(strip, memory);
 }
 

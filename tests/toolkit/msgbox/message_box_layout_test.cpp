@@ -162,4 +162,35 @@ TEST(MessageBoxLoopFilter, KeyboardAndMouseInputForOtherWindowsIsDropped) {
   }
 }
 
+TEST(MessageBoxBands, ABleedAddsARowEachSideAndKeepsThePictureInPlace) {
+  const struct {
+    const char* name;
+    RectF destination;
+    RectF source;
+  } cases[] = {
+      {"top band, one to one", {7, 7, 306, 96}, {0, 0, 1, 96}},
+      {"middle band, upside down", {7, 103, 306, 137}, {0, 97, 1, -21}},
+      {"bottom band, stretched", {7, 240, 306, 35}, {0, 129, 1, 31}},
+  };
+  // Where a destination row lands in the source.
+  auto sourceRow = [](const RectF& destination, const RectF& source, float y) {
+    return source.y + (y - destination.y) * source.height / destination.height;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BleedBand band = BandWithBleed(c.destination, c.source);
+    EXPECT_EQ(band.destination.x, c.destination.x);
+    EXPECT_EQ(band.destination.width, c.destination.width);
+    EXPECT_EQ(band.destination.y, c.destination.y - 1);
+    EXPECT_EQ(band.destination.height, c.destination.height + 2);
+    EXPECT_EQ(band.source.x, c.source.x);
+    EXPECT_EQ(band.source.width, c.source.width);
+    for (float y : {c.destination.y, c.destination.y + c.destination.height / 2, c.destination.y + c.destination.height}) {
+      EXPECT_NEAR(sourceRow(band.destination, band.source, y), sourceRow(c.destination, c.source, y), 1e-4) << y;
+    }
+  }
+  const BleedBand empty = BandWithBleed(RectF{7, 50, 306, 0}, RectF{0, 97, 1, -21});
+  EXPECT_EQ(empty.destination, (RectF{7, 50, 306, 0}));
+}
+
 }  // namespace
