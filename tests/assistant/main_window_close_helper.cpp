@@ -1,7 +1,6 @@
 // Runs the program's start-up with the main window, closes the window and reports on stdout
-// what it saw: alphas sampled on a timer while the close fades the window, each with the
-// milliseconds since the close was asked for, the alpha and time when the window is destroyed,
-// and each run of the exit routine.
+// what it saw: alphas sampled on a timer while the close fades the window, the alpha when the
+// window is destroyed, and each run of the exit routine.
 #include <windows.h>
 
 #include <cstdio>
@@ -19,19 +18,7 @@ namespace {
 constexpr UINT SamplePeriodMs = 1;
 HWND mainWindow = nullptr;
 WNDPROC mainProcedure = nullptr;
-struct Sample {
-  double ms;
-  int alpha;
-};
-std::vector<Sample> samples;
-LARGE_INTEGER closeAskedAt{};
-
-double MsSinceCloseAsked() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(now.QuadPart - closeAskedAt.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+std::vector<int> sampledAlphas;
 
 int AlphaOf(HWND window) {
   BYTE alpha = 0;
@@ -40,14 +27,13 @@ int AlphaOf(HWND window) {
   return GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) ? alpha : -1;
 }
 
-void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { samples.push_back({MsSinceCloseAsked(), AlphaOf(mainWindow)}); }
+void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(AlphaOf(mainWindow)); }
 
 LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
-    const double destroyedAt = MsSinceCloseAsked();
     std::printf("samples:");
-    for (const Sample& sample : samples) std::printf(" %.1f:%d", sample.ms, sample.alpha);
-    std::printf("\ndestroyed at alpha %d after %.1f ms\n", AlphaOf(window), destroyedAt);
+    for (int alpha : sampledAlphas) std::printf(" %d", alpha);
+    std::printf("\ndestroyed at alpha %d\n", AlphaOf(window));
   }
   return CallWindowProcW(mainProcedure, window, message, wParam, lParam);
 }
@@ -66,7 +52,6 @@ void LoadAndClose() {
   mainProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchDestroy)));
   SetTimer(nullptr, 0, SamplePeriodMs, SampleAlpha);
-  QueryPerformanceCounter(&closeAskedAt);
   PostMessageW(mainWindow, WM_CLOSE, 0, 0);
 }
 
