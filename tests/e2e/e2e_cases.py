@@ -157,6 +157,7 @@ def second_press_during_run(session, tilmarq, name, pairs_before_second):
     e2e.press_home(tilmarq.main_window)
     e2e.wait_for(lambda: game.state().pairs_removed >= pairs_before_second, 30, "the first pairs to go")
     e2e.press_home(tilmarq.main_window)
+    check(0 < game.state().tiles_left, "the run was over before the second press")
     end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end, accepted_duplicates=True)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
