@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int FirstFadingAlphaAtLeast = 230;
+
 TEST(MainWindowClose, FadesToZeroWithEventsBetweenStepsThenRunsTheExitRoutineOnce) {
   const ChildResult child = RunChildProgram(SiblingProgram(L"main_window_close_helper.exe"), L"");
   ASSERT_TRUE(child.started);
@@ -34,7 +36,9 @@ TEST(MainWindowClose, FadesToZeroWithEventsBetweenStepsThenRunsTheExitRoutineOnc
   for (int alpha : alphas)
     if (alpha < 255) fading.push_back(alpha);
   ASSERT_GE(fading.size(), 5u) << samplesLine;
-  EXPECT_LE(fading.front(), 254);
+  // The fade starts at the top: a sample comes within one timer period (10 ms) of the first
+  // step, and a step takes a millisecond or more, so the first alpha seen is a few below 254.
+  EXPECT_GE(fading.front(), FirstFadingAlphaAtLeast) << samplesLine;
   for (std::size_t i = 1; i < fading.size(); ++i) EXPECT_LE(fading[i], fading[i - 1]) << samplesLine;
   EXPECT_LT(fading.back(), fading.front());
 }

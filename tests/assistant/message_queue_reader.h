@@ -20,11 +20,12 @@ inline UniqueWindow CreateReceiverWindow(const wchar_t* title = L"posted message
                                       GetModuleHandleW(nullptr), nullptr));
 }
 
-// Everything posted to the window so far, in order, taken off the queue.
+// Everything posted to the window so far, in order, taken off the queue. Input that the system
+// queues for a window on screen (the pointer over it) is no posted message and stays.
 inline std::vector<PostedMessage> TakePostedMessages(HWND window) {
   std::vector<PostedMessage> posted;
   MSG msg;
-  while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
     if (msg.message == WM_PAINT || msg.message == WM_TIMER) {
       DispatchMessageW(&msg);
       continue;

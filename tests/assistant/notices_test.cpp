@@ -154,39 +154,69 @@ TEST(Notices, BothCarryTheSameCaptionNamingTheDownloadSite) {
   EXPECT_EQ(NoticeCaption(), GbkFromUtf8("Ostrevin软件温馨提示：") + DownloadHostName);
 }
 
-TEST(Notices, TextsAreGbkLinesJoinedByCrLfWithoutAClosingBreak) {
+Text Hyphens(std::size_t count) { return Text(count, '-'); }
+
+// The texts line by line as the user is to read them; the host name and the contact number are
+// this program's own choice.
+std::vector<Text> WelcomeLines() {
+  return {GbkFromUtf8("工具说明(反馈QQ") + ContactNumber + GbkFromUtf8(")："),
+          GbkFromUtf8("更多精品辅助敬请关注：") + DownloadHostName,
+          Hyphens(51),
+          GbkFromUtf8("※切勿恶意使用,建议淡定爆屏!※"),
+          Hyphens(51),
+          GbkFromUtf8("本工具绝非修改内存等方式进行消除方块"),
+          GbkFromUtf8("采用的方法为后台找图并且模拟点击的方法！"),
+          Hyphens(51),
+          GbkFromUtf8("本软件使用完全免费，没有任何后门和恶意代码"),
+          GbkFromUtf8("由于涉及到QQ密码，请自己做好QQ安全保护，如设置密保"),
+          GbkFromUtf8("使用软件清除的数据和作者无关，请自己备份"),
+          GbkFromUtf8("采用此方法不会被QQ游戏检测到，并且不会封号,永久可用！"),
+          Hyphens(52)};
+}
+
+std::vector<Text> HelpLines() {
+  return {GbkFromUtf8("操作说明："),
+          GbkFromUtf8("更多精品辅助敬请关注：") + DownloadHostName,
+          Hyphens(72),
+          GbkFromUtf8("※切勿恶意使用,建议淡定爆屏!※"),
+          Hyphens(72),
+          GbkFromUtf8("按过Home键没反应怎么办?"),
+          GbkFromUtf8("问题1：请检查您的Home热键是否被占用。"),
+          GbkFromUtf8("问题2：打开QQ管家，把本工具的整个目录都添加进白名单即可!"),
+          Hyphens(72),
+          GbkFromUtf8("按Home键以后消除一了一部分，再按就不消除了"),
+          GbkFromUtf8("方法1：按的快等原因，秒杀一部分以后会有道具,点换位技能后再按Home即可"),
+          GbkFromUtf8("方法2：重启本软件，这个方法屡试不爽......"),
+          Hyphens(72),
+          GbkFromUtf8("本工具原理就是模拟点击，所以不会出现不能使用的状况,如果有其他问题"),
+          GbkFromUtf8("请您联系我QQ") + ContactNumber + GbkFromUtf8(" 进行反馈！"),
+          Hyphens(72)};
+}
+
+TEST(Notices, TextsAreTheirLinesJoinedByCrLfWithoutAClosingBreak) {
   const struct {
     const char* name;
     Text text;
-    std::size_t lines;
-    std::vector<std::pair<std::size_t, std::size_t>> rules;  // line number, hyphens
+    std::vector<Text> lines;
   } cases[] = {
-      {"welcome", WelcomeNoticeText(), 13, {{3, 51}, {5, 51}, {8, 51}, {13, 52}}},
-      {"help", HelpNoticeText(), 16, {{3, 72}, {5, 72}, {9, 72}, {13, 72}, {16, 72}}},
+      {"welcome", WelcomeNoticeText(), WelcomeLines()},
+      {"help", HelpNoticeText(), HelpLines()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<Text> lines = LinesOf(c.text);
-    ASSERT_EQ(lines.size(), c.lines);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]) << "line " << i + 1;
     EXPECT_NE(c.text.substr(c.text.size() - 2), "\r\n");
     for (const Text& line : lines) EXPECT_EQ(line.find('\n'), Text::npos) << "a lone line feed";
-    for (const auto& [number, hyphens] : c.rules) EXPECT_EQ(lines[number - 1], Text(hyphens, '-')) << number;
-    EXPECT_EQ(lines[1], GbkFromUtf8("更多精品辅助敬请关注：") + DownloadHostName);
-    EXPECT_EQ(lines[3], GbkFromUtf8("※切勿恶意使用,建议淡定爆屏!※"));
   }
 }
 
-TEST(Notices, TheirOwnLinesAndTheMakersNumber) {
-  const std::vector<Text> welcome = LinesOf(WelcomeNoticeText());
-  EXPECT_EQ(welcome[0], GbkFromUtf8("工具说明(反馈QQ") + ContactNumber + GbkFromUtf8(")："));
-  EXPECT_EQ(welcome[5], GbkFromUtf8("本工具绝非修改内存等方式进行消除方块"));
-  EXPECT_EQ(welcome[11], GbkFromUtf8("采用此方法不会被QQ游戏检测到，并且不会封号,永久可用！"));
-
-  const std::vector<Text> help = LinesOf(HelpNoticeText());
-  EXPECT_EQ(help[0], GbkFromUtf8("操作说明："));
-  EXPECT_EQ(help[10], GbkFromUtf8("方法1：按的快等原因，秒杀一部分以后会有道具,点换位技能后再按Home即可"));
-  EXPECT_EQ(help[11], GbkFromUtf8("方法2：重启本软件，这个方法屡试不爽......"));
-  EXPECT_EQ(help[14], GbkFromUtf8("请您联系我QQ") + ContactNumber + GbkFromUtf8(" 进行反馈！"));
+TEST(Notices, TheMakersValuesAreFilledIn) {
+  EXPECT_FALSE(Text(DownloadHostName).empty());
+  const Text number = ContactNumber;
+  ASSERT_FALSE(number.empty());
+  EXPECT_EQ(number.find_first_not_of("0123456789"), Text::npos) << "an account number";
 }
 
 TEST(Notices, TheWelcomeNoticeIsAWarningBoxWithOneConfirmButtonOwnedByItsWindow) {

@@ -1,8 +1,41 @@
 #include "picture_window.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 const wchar_t PictureWindowClass[] = L"TqTestPictureWindow";
+constexpr ULONGLONG PictureWaitLimitMs = 10000;
+
+constexpr int ColourTolerance = 8;  // a display of less than 24 bits rounds colours
+
+bool NearColour(COLORREF a, COLORREF b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > ColourTolerance)
+      return false;
+  }
+  return true;
+}
+
+// Whether the window's client area shows the picture at its corners and its centre.
+bool ShowsPicture(HWND window, const BitmapObject& picture) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const int right = std::min<int>(client.right, picture.width) - 3;
+  const int bottom = std::min<int>(client.bottom, picture.height) - 3;
+  if (right < 2 || bottom < 2) return false;
+  const HDC dc = GetDC(window);
+  bool shown = true;
+  for (const POINT point : {POINT{2, 2}, POINT{right, 2}, POINT{2, bottom}, POINT{right, bottom},
+                            POINT{right / 2, bottom / 2}}) {
+    if (!NearColour(GetPixel(dc, point.x, point.y), BitmapGetPixel(picture, point.x, point.y))) shown = false;
+  }
+  ReleaseDC(window, dc);
+  return shown;
+}
 
 }  // namespace
 
@@ -29,7 +62,23 @@ PictureWindow::PictureWindow(const Text& gbkTitle, const BitmapObject& picture, 
                                 nullptr, windowClass.hInstance, this));
   ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
   UpdateWindow(window_.get());
-  PumpMessages();
+  WaitForPicture(picture);
+}
+
+void PictureWindow::WaitForPicture(const BitmapObject& picture) const {
+  const ULONGLONG start = GetTickCount64();
+  while (!ShowsPicture(window_.get(), picture)) {
+    if (GetTickCount64() - start > PictureWaitLimitMs) {
+      throw std::runtime_error("the picture window never showed its picture within " +
+                               std::to_string(PictureWaitLimitMs) + " ms");
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
 }
 
 LRESULT CALLBACK PictureWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -24,6 +24,9 @@ class PictureWindow {
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Dispatches messages until the window shows the picture; throws if it never does, so that
+  // no capture is taken of a window not yet painted.
+  void WaitForPicture(const BitmapObject& picture) const;
   BITMAPINFO info_{};
   std::vector<std::uint32_t> pixels_;  // top-down 32-bit rows
   UniqueWindow window_;

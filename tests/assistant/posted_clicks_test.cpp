@@ -79,7 +79,7 @@ TEST_F(PostedClicksTest, EachButtonAndActionPostsItsMessages) {
 
 TEST_F(PostedClicksTest, PairIsSixMessagesAtTheCellsClickPoints) {
   gameWindow = receiver_.get();
-  EXPECT_TRUE(ClickTilePair(BoardPos{1, 1}, BoardPos{19, 11}));
+  ClickTilePair(BoardPos{1, 1}, BoardPos{19, 11});
   const LPARAM first = 29 + 197 * 65536;
   const LPARAM second = 587 + 537 * 65536;
   const std::vector<PostedMessage> expected = {
@@ -89,11 +89,22 @@ TEST_F(PostedClicksTest, PairIsSixMessagesAtTheCellsClickPoints) {
   EXPECT_EQ(TakePostedMessages(receiver_.get()), expected);
 }
 
-TEST_F(PostedClicksTest, PairToNoWindowStillReportsSuccess) {
+// With no game window the pair goes nowhere: no window of this thread and the thread itself get
+// nothing, and a game window found afterwards gets its pair as usual.
+TEST_F(PostedClicksTest, PairToNoWindowReachesNoWindow) {
   gameWindow = NoGameWindow;
-  EXPECT_TRUE(ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5}));
-  for (const PostedMessage& posted : TakePostedMessages(receiver_.get()))
-    ADD_FAILURE() << "message " << posted.message << " reached another window";
+  ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5});
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    if (msg.message == WM_PAINT || msg.message == WM_TIMER) {
+      DispatchMessageW(&msg);
+      continue;
+    }
+    ADD_FAILURE() << "message " << msg.message << " reached window " << msg.hwnd;
+  }
+  gameWindow = receiver_.get();
+  ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5});
+  EXPECT_EQ(TakePostedMessages(receiver_.get()).size(), 6u);
 }
 
 // Posting to -1 or 0xFFFF would reach every top-level window, this one included.

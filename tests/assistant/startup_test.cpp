@@ -29,9 +29,10 @@ void RecordRegisterExit(void (*routine)()) {
   registeredExitRoutine = routine;
 }
 void RecordExitRoutine() { startupLog.push_back("exit routine"); }
+constexpr std::int32_t FailedInitialiser = 7;
 std::int32_t RecordFirstModule() {
   startupLog.push_back("first module");
-  return 0;
+  return FailedInitialiser;
 }
 std::int32_t RecordSecondModule() {
   startupLog.push_back("second module");
@@ -40,6 +41,8 @@ std::int32_t RecordSecondModule() {
 void RecordLoad() { startupLog.push_back("load main window"); }
 void RecordLoop() { startupLog.push_back("message loop"); }
 
+// The first initialiser reports a failure: its result is not looked at, start-up goes on and
+// ends with 0 all the same.
 TEST(ProgramEntry, RunsItsStepsInOrderWithEveryInitialiserBeforeTheWindow) {
   const ProgramEntrySteps steps{RecordInitRuntime, RecordInitGlobals, RecordRegisterExit, RecordExitRoutine,
                                 {RecordFirstModule, RecordSecondModule}, RecordLoad, RecordLoop};
@@ -58,8 +61,44 @@ TEST(ProgramEntry, TheProgramsOwnStepsRegisterTheGlobalsReleaseAndItsModules) {
   const std::vector<std::int32_t (*)()> initialisers = {InitMainWindowModule, InitSpareVariablesModule,
                                                         InitSupportModule, InitToolkitModule};
   EXPECT_EQ(steps.moduleInitialisers, initialisers);
-  EXPECT_EQ(InitMainWindowModule(), 0);
-  EXPECT_EQ(InitSupportModule(), 0);
+}
+
+int ThreadWindowCount() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND, LPARAM counted) {
+        ++*reinterpret_cast<int*>(counted);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// The two module initialisers of the assistant have nothing to set up: they leave the globals
+// of both layers and the thread's windows as they found them.
+TEST(ProgramEntry, TheAssistantsModuleInitialisersChangeNothing) {
+  InitProgramGlobals();
+  BoardCellAt(3, 4).kind = 9;
+  const HWND window = gameWindow;
+  const BitmapObject* bitmap = screenBitmap.get();
+  const DuiPopupMenu* menu = duiEditMenu.get();
+  const auto* spares = spareVariables.get();
+  const int windows = ThreadWindowCount();
+  for (auto initialiser : {InitMainWindowModule, InitSupportModule}) {
+    initialiser();
+    EXPECT_EQ(gameWindow, window);
+    EXPECT_EQ(hotKeyId, 0);
+    EXPECT_EQ(kindCount, 0);
+    EXPECT_EQ(screenBitmap.get(), bitmap);
+    EXPECT_EQ(duiEditMenu.get(), menu);
+    EXPECT_TRUE(duiEditMenu->items.empty());
+    EXPECT_EQ(spareVariables.get(), spares);
+    ASSERT_EQ(board.size(), static_cast<std::size_t>(BoardCellCount));
+    EXPECT_EQ(BoardCellAt(3, 4).kind, 9);
+    EXPECT_EQ(ThreadWindowCount(), windows);
+  }
+  FreeProgramGlobals();
 }
 
 TEST(ProgramGlobals, StartValuesThenEveryCellIsReleasedWithOrWithoutACapture) {

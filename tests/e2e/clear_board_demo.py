@@ -1,7 +1,8 @@
 """The run command's body: the simulated game and Tilmarq side by side, Home pressed, and the
 board before and after, as numbers and as screenshots.
 
-usage: clear_board_demo.py --game EXE --tilmarq EXE --wine-exec SCRIPT --out FOLDER [game arguments]
+usage: clear_board_demo.py --game EXE --tilmarq EXE --hot-key-probe EXE --wine-exec SCRIPT --out FOLDER
+                           [game arguments]
 """
 
 import argparse
@@ -15,10 +16,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--tilmarq", required=True)
+    parser.add_argument("--hot-key-probe", required=True)
     parser.add_argument("--wine-exec", required=True)
     parser.add_argument("--out", required=True)
     args, game_args = parser.parse_known_args()
-    session = e2e.Session(args.wine_exec, args.game, args.tilmarq, args.out)
+    session = e2e.Session(args.wine_exec, args.game, args.tilmarq, args.out, args.hot_key_probe)
     try:
         tilmarq = session.start_tilmarq()
         game = session.start_game("game", *game_args)

@@ -2,14 +2,13 @@
 X server, and the game's board afterwards compared with what the pairing rule predicts from the
 game's starting board.
 
-usage: e2e_cases.py CASE --game simulated_game.exe --tilmarq tilmarq.exe --wine-exec wine-exec.sh
-                    --work FOLDER
+usage: e2e_cases.py CASE --game simulated_game.exe --tilmarq tilmarq.exe --hot-key-probe hot_key_probe.exe
+                    --wine-exec wine-exec.sh --work FOLDER
 """
 
 import argparse
 import random
 import sys
-import time
 
 import e2e_session as e2e
 import pairing_rule as rule
@@ -58,9 +57,8 @@ def check_as_predicted(start, end, accepted_duplicates=False):
     """The game ended where the rule says, and took every pair Tilmarq clicked."""
     predicted_pairs, predicted_rows = rule.predict(start.board)
     check(end.board == predicted_rows,
-          "board differs from the prediction:\n%s\npredicted:\n%s" % (
-              "\n".join(" ".join("%2d" % k for k in r) for r in end.board),
-              "\n".join(" ".join("%2d" % k for k in r) for r in predicted_rows)))
+          "board differs from the prediction:\n%s\npredicted:\n%s" % (e2e.board_text(end.board),
+                                                                     e2e.board_text(predicted_rows)))
     check(end.removed == predicted_pairs,
           "pairs removed in another order than predicted: %s\npredicted %s" % (end.removed, predicted_pairs))
     check(end.clicks_rejected == 0, "%d clicks did not make a pair" % end.clicks_rejected)
@@ -70,12 +68,26 @@ def check_as_predicted(start, end, accepted_duplicates=False):
     return predicted_pairs
 
 
+def reached(predicted_pairs):
+    """The run is over once the game has taken every predicted pair."""
+    return lambda state: state.removed == predicted_pairs
+
+
+def run_to_the_end(tilmarq, game, start):
+    """The game's state once Tilmarq's run is over and every click it posted has been played:
+    the predicted end reached, Tilmarq through everything queued before, then the game too."""
+    predicted_pairs, _ = rule.predict(start.board)
+    game.wait_until_settled(changed_from=start, until=reached(predicted_pairs))
+    tilmarq.round_trip()
+    return game.after_posted_clicks()
+
+
 def clear_with_home(session, tilmarq, name, pairs=30):
     """A fresh clearable game, Home, and the board cleared as predicted."""
     game = session.start_game(name, "--board", write_board(session, name, clearable_board(pairs)))
     start = game.state()
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled(changed_from=start)
+    end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
     return game
@@ -88,7 +100,7 @@ def case_clears_board(session):
     check(start.tiles_left == 80, "the game dealt %d tiles, not 80" % start.tiles_left)
     session.shot("before")
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled(changed_from=start)
+    end = run_to_the_end(tilmarq, game, start)
     session.shot("after")
     pairs = check_as_predicted(start, end)
     check(end.tiles_left == 0 and len(pairs) == 40, "%d tiles left" % end.tiles_left)
@@ -101,12 +113,13 @@ def case_stuck_dense_board(session):
     predicted_pairs, predicted_rows = rule.predict(start.board)
     check(tiles(predicted_rows) > 0, "seed %d is cleared by the rule; the case needs a board that sticks" % DENSE_SEED)
     e2e.press_home(tilmarq.main_window)
-    end = game.wait_until_settled(changed_from=start)
+    end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end)
     check(end.tiles_left == tiles(predicted_rows), "%d tiles left" % end.tiles_left)
-    # The timer stopped with the board: nothing more arrives.
-    time.sleep(2)
-    later = game.state()
+    # The timer stopped with the board: after another round through Tilmarq, whose notice
+    # loop runs the timer, and through the game, nothing more has arrived.
+    tilmarq.round_trip()
+    later = game.after_posted_clicks()
     check(later.clicks == end.clicks, "%d more clicks after the board stuck" % (later.clicks - end.clicks))
     check(tilmarq.still_well(), "Tilmarq is gone")
 
@@ -114,11 +127,12 @@ def case_stuck_dense_board(session):
 def home_without_game(session, tilmarq, name):
     """Home with no game open leaves Tilmarq well, and a game opened afterwards untouched."""
     e2e.press_home(tilmarq.main_window)
-    time.sleep(2)
+    tilmarq.round_trip()  # the press has been handled
     check(tilmarq.still_well(), "Tilmarq did not survive Home without a game")
     game = session.start_game(name, "--seed", 3, "--pairs", 30)
-    time.sleep(1.5)
-    check(game.state().clicks == 0, "the game got clicks without a Home press")
+    # Tilmarq's timer had its chance to tick again and the game played whatever reached it.
+    tilmarq.round_trip()
+    check(game.after_posted_clicks().clicks == 0, "the game got clicks without a Home press")
     game.end()
 
 
@@ -132,28 +146,36 @@ def case_no_game_window(session):
     clear_with_home(session, tilmarq, "last-game")
 
 
-def case_second_home_during_run(session):
-    tilmarq = session.start_tilmarq()
-    game = session.start_game("game", "--board", write_board(session, "game", clearable_board(40)),
+def second_press_during_run(session, tilmarq, name, pairs_before_second):
+    """Home on a slow game, and Home again once `pairs_before_second` pairs have gone. The first
+    run posted all its clicks at once; the second reading still sees tiles that those clicks
+    will take, so it clicks them again and they land on cells already empty. Such clicks show
+    that the second press was read during the run; they must never make a wrong pair."""
+    game = session.start_game(name, "--board", write_board(session, name, clearable_board(40)),
                               "--pair-delay-ms", SLOW_PAIR_MS)
     start = game.state()
     e2e.press_home(tilmarq.main_window)
-    e2e.wait_for(lambda: game.state().pairs_removed >= 5, 30, "the first pairs to go")
+    e2e.wait_for(lambda: game.state().pairs_removed >= pairs_before_second, 30, "the first pairs to go")
     e2e.press_home(tilmarq.main_window)
-    middle = game.state()
-    check(0 < middle.tiles_left, "the run was over before the second press")
-    end = game.wait_until_settled(changed_from=start)
-    # The second reading starts again from what the screen showed, so clicks on pairs already
-    # gone may come twice; they must land on empty cells, never make a wrong pair.
+    check(0 < game.state().tiles_left, "the run was over before the second press")
+    end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end, accepted_duplicates=True)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
-    print("clicks on cells already empty: %d" % end.clicks_on_empty)
+    check(end.clicks_on_empty > 0, "no click came twice: the second press was not read during the run")
+    print("%s: clicks on cells already empty: %d" % (name, end.clicks_on_empty))
     game.end()
-    # Two presses in a row: the second comes while the pair timer of the first still runs.
+
+
+def case_second_home_during_run(session):
+    tilmarq = session.start_tilmarq()
+    for name, pairs_before_second in (("early", 1), ("later", 5)):
+        second_press_during_run(session, tilmarq, name, pairs_before_second)
+    # Two presses in a row: whether the second is read before the first run's tick or during
+    # it, the board is cleared without a wrong pair.
     game = session.start_game("quick", "--board", write_board(session, "quick", clearable_board(60)))
     start = game.state()
     e2e.press_home(tilmarq.main_window, times=2)
-    end = game.wait_until_settled(changed_from=start)
+    end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end, accepted_duplicates=True)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
     print("clicks on cells already empty after a double press: %d" % end.clicks_on_empty)
@@ -171,7 +193,7 @@ def case_game_closed_during_run(session):
     check(end.running == 0 and end.removed == predicted_pairs[:5],
           "the game closed after %s, not the first 5 predicted pairs" % end.removed)
     check(end.clicks_rejected == 0, "%d clicks did not make a pair" % end.clicks_rejected)
-    time.sleep(2)
+    tilmarq.round_trip()  # Tilmarq has gone on past the clicks it posted to the closed game
     check(tilmarq.still_well(), "Tilmarq did not survive the game closing")
     clear_with_home(session, tilmarq, "next-game")
 
@@ -190,10 +212,11 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--game", required=True)
     parser.add_argument("--tilmarq", required=True)
+    parser.add_argument("--hot-key-probe", required=True)
     parser.add_argument("--wine-exec", required=True)
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    session = e2e.Session(args.wine_exec, args.game, args.tilmarq, args.work)
+    session = e2e.Session(args.wine_exec, args.game, args.tilmarq, args.work, args.hot_key_probe)
     try:
         CASES[args.case](session)
     except AssertionError as failure:

@@ -14,6 +14,13 @@ GAME_TABLE_COLOUR = 0x2E5A3C
 GAME_TABLE_POINT = (5, 5)  # in the game window, away from its status line and tiles
 TILMARQ_MAIN_WINDOW_SIZE = (400, 249)
 TILMARQ_MAIN_WINDOW_READY_AT = (20, 20)
+TILMARQ_HELP_BUTTON_CENTRE = (257 + 62, 172 + 14)  # 详细说明, in the main window
+# Exit codes of the hot-key probe.
+HOT_KEY_FREE, HOT_KEY_HELD = 0, 1
+# A run has settled when its board has not changed for this long, or for this many times the
+# longest pause seen between two changes of the run, whichever is longer.
+SETTLE_QUIET_MIN = 5.0
+SETTLE_QUIET_FACTOR = 4
 
 _WINDOW_LINE = re.compile(
     r'^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"([^"]*)" "([^"]*)")?\)\s+'
@@ -65,6 +72,10 @@ def wait_for(condition, timeout, what, interval=0.1):
     raise AssertionError("timed out after %g s waiting for %s" % (timeout, what))
 
 
+def board_text(rows):
+    return "\n".join(" ".join("%2d" % k for k in r) for r in rows)
+
+
 def windows_path(path):
     """A Linux path as Wine's Z: drive names it."""
     return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -82,6 +93,18 @@ def pixel_on_screen(x, y):
                          capture_output=True, text=True, timeout=30).stdout
     m = re.search(r"#([0-9A-Fa-f]{6})\b", out)
     return int(m.group(1), 16) if m else None
+
+
+def click_at(x, y):
+    """A left click at a screen point, as a user makes it."""
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+
+
+def close_with_keys(window, tries):
+    """Enter presses a notice's default button; Esc, on a second try, closes it."""
+    key = "Return" if tries % 2 else "Escape"
+    subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
+    subprocess.run(["xdotool", "key", key], check=False, timeout=10)
 
 
 def screenshot(path):
@@ -143,6 +166,7 @@ class Process:
 class Game(Process):
     def __init__(self, session, name, args):
         self.state_path = os.path.join(session.work, name + "-state.txt")
+        self.marker_clicks = 0
         if os.path.exists(self.state_path):
             os.remove(self.state_path)
         super().__init__(session.wine_exec, session.game_exe,
@@ -162,31 +186,65 @@ class Game(Process):
         mine = [w for w in visible_windows("simulated_game.exe") if GAME_TITLE in w.name]
         return mine[0] if mine else None
 
-    def state(self):
+    def _raw_state(self):
         with open(self.state_path, encoding="ascii") as f:
             return GameState(f.read())
 
-    def wait_until_settled(self, changed_from=None, quiet=2.0, timeout=90):
-        """The state once it has not changed for `quiet` seconds, after it has left
-        `changed_from` when that is given."""
+    def state(self):
+        """The game's state, without the clicks the test made beside the board."""
+        state = self._raw_state()
+        for key in ("clicks", "clicks_on_empty", "clicks_beside_board"):
+            state.values[key] = str(getattr(state, key) - self.marker_clicks)
+        return state
+
+    def wait_until_settled(self, changed_from=None, until=None, timeout=90):
+        """The state once the run is over: no tiles left, or `until` holds for the state, or the
+        board has not changed for a span that grows with the longest pause of the run. When
+        `changed_from` is given, the state must first have left it."""
         if changed_from is not None:
             wait_for(lambda: self.state().text != changed_from.text, 30, "the game's first change")
         deadline = time.monotonic() + timeout
-        last, since = None, time.monotonic()
+        last, since, longest_pause = None, time.monotonic(), 0.0
         while time.monotonic() < deadline:
-            with open(self.state_path, encoding="ascii") as f:
-                text = f.read()
-            if text != last:
-                last, since = text, time.monotonic()
-            elif time.monotonic() - since >= quiet:
-                return GameState(text)
+            state = self.state()
+            now = time.monotonic()
+            if state.tiles_left == 0 or (until is not None and until(state)):
+                return state
+            if state.text != last:
+                if last is not None:
+                    longest_pause = max(longest_pause, now - since)
+                last, since = state.text, now
+            elif now - since >= max(SETTLE_QUIET_MIN, SETTLE_QUIET_FACTOR * longest_pause):
+                if until is None:
+                    return state
             time.sleep(0.1)
-        raise AssertionError("the game's board kept changing for %g s" % timeout)
+        raise AssertionError("the game never settled in %g s; its board:\n%s" % (timeout, board_text(self.state().board)))
+
+    def after_posted_clicks(self, timeout=30):
+        """The state once every click posted to the game so far has been played: a user's click
+        on the table beside the board goes in behind them, since a window takes posted messages
+        before input, and Tilmarq never clicks beside the board. The counts that state() gives
+        leave such clicks out."""
+        click_at(self.window.left + GAME_TABLE_POINT[0], self.window.top + GAME_TABLE_POINT[1])
+        self.marker_clicks += 1
+        wait_for(lambda: self._raw_state().clicks_beside_board >= self.marker_clicks, timeout,
+                 "the game to see a click beside its board")
+        return self.state()
+
+
+def hot_key_state(wine_exec, probe_exe):
+    """HOT_KEY_FREE or HOT_KEY_HELD, from a probe program that tries to take Home itself."""
+    code = subprocess.run([wine_exec, probe_exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, timeout=60).returncode
+    if code not in (HOT_KEY_FREE, HOT_KEY_HELD):
+        raise AssertionError("the hot-key probe failed with exit code %d" % code)
+    return code
 
 
 class Tilmarq(Process):
     def __init__(self, session):
         super().__init__(session.wine_exec, session.tilmarq_exe, [], os.path.join(session.work, "tilmarq.log"))
+        self.session = session
         self.main_window = None
 
     def windows(self):
@@ -204,18 +262,41 @@ class Tilmarq(Process):
             main = [w for w in shown if (w.width, w.height) == TILMARQ_MAIN_WINDOW_SIZE]
             others = [w for w in shown if w not in main]
             if main and not others and (main[0].left, main[0].top) == TILMARQ_MAIN_WINDOW_READY_AT:
-                time.sleep(0.5)  # the hot key is registered right after the move
                 self.main_window = main[0]
+                self.wait_for_hot_key(deadline - time.monotonic())
                 return self.main_window
             for notice in others:
-                # Enter presses the notice's default button; Esc, on a second try, closes it.
                 tries[notice.xid] = tries.get(notice.xid, 0) + 1
-                key = "Return" if tries[notice.xid] % 2 else "Escape"
-                subprocess.run(["xdotool", "windowfocus", "--sync", notice.xid], check=False, timeout=10)
-                subprocess.run(["xdotool", "key", key], check=False, timeout=10)
+                close_with_keys(notice, tries[notice.xid])
                 time.sleep(0.5)
             time.sleep(0.2)
         raise AssertionError("Tilmarq's main window never reached (20, 20)")
+
+    def wait_for_hot_key(self, timeout):
+        """Home is registered right after the move to (20, 20); the probe is only run after the
+        move, so that its own brief hold of the key cannot take it from Tilmarq."""
+        wait_for(lambda: hot_key_state(self.session.wine_exec, self.session.hot_key_probe) == HOT_KEY_HELD,
+                 max(timeout, 10), "Tilmarq to hold the Home key", interval=0.2)
+
+    def round_trip(self, timeout=30):
+        """Returns once Tilmarq has handled everything that reached it before: a click on its
+        help button opens the help notice only after the hot keys and input queued ahead of it,
+        and the notice's own loop runs the pair timer while it is open. The notice is then
+        closed as a user closes it."""
+        before = {w.xid for w in self.windows()}
+        click_at(self.main_window.left + TILMARQ_HELP_BUTTON_CENTRE[0],
+                 self.main_window.top + TILMARQ_HELP_BUTTON_CENTRE[1])
+        found = wait_for(lambda: [w for w in self.windows() if w.xid not in before], timeout,
+                         "Tilmarq's help notice after a click on its help button")
+        notice = found[0]
+        for tries in range(1, 5):
+            close_with_keys(notice, tries)
+            try:
+                wait_for(lambda: not any(w.xid == notice.xid for w in self.windows()), 5, "the help notice to close")
+                return
+            except AssertionError:
+                pass
+        raise AssertionError("Tilmarq's help notice never closed")
 
     def still_well(self):
         return self.alive() and any(w.xid == self.main_window.xid for w in self.windows())
@@ -224,8 +305,9 @@ class Tilmarq(Process):
 class Session:
     """The programs of one test case and the folder its files go to; ends what it started."""
 
-    def __init__(self, wine_exec, game_exe, tilmarq_exe, work):
+    def __init__(self, wine_exec, game_exe, tilmarq_exe, work, hot_key_probe):
         self.wine_exec, self.game_exe, self.tilmarq_exe, self.work = wine_exec, game_exe, tilmarq_exe, work
+        self.hot_key_probe = hot_key_probe
         os.makedirs(work, exist_ok=True)
         self.processes = []
 

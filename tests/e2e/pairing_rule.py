@@ -1,12 +1,20 @@
 """What Tilmarq must do to a board: the pairs it clicks, in order, and the board it leaves.
 
-Written apart from the program, from the rule as users are told it: pairs are taken from the
-top-left, row by row; two equal tiles pair when a path of at most two turns joins them through
-empty cells inside the board (never around its edge).
+Written apart from the program, from the rule as users are told it, and deliberately by another
+method than the program's walks: two equal tiles pair when some path of straight segments with
+at most two turns joins them through empty cells, and every cell of the path lies on the board
+(a path never leaves it, not even by the ring of cells around its edge). Pairs are taken from
+the top-left: the first tile in reading order that has a partner it links to, and of its later
+partners in reading order the first one that links.
 """
+
+from collections import deque
 
 COLUMNS = 19
 ROWS = 11
+MAX_TURNS = 2
+
+_DIRECTIONS = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
 
 class Board:
@@ -36,71 +44,47 @@ class Board:
         return sum(1 for c in self.cells() if not self.empty(*c))
 
 
-def _step(a, b):
-    return 1 if b > a else -1
+def _on_board(col, row):
+    return 1 <= col <= COLUMNS and 1 <= row <= ROWS
 
 
-def straight(board, a, b):
-    (ac, ar), (bc, br) = a, b
-    if ar == br and ac != bc:
-        step = _step(ac, bc)
-        col = ac + step
-        while 1 <= col <= COLUMNS:
-            if not board.empty(col, ar):
-                return col == bc
-            col += step
-    if ac == bc and ar != br:
-        step = _step(ar, br)
-        row = ar + step
-        while 1 <= row <= ROWS:
-            if not board.empty(ac, row):
-                return row == br
-            row += step
-    return False
+def fewest_turns(board, a, b):
+    """The fewest turns of a path from a to b through empty cells on the board, or None.
 
-
-def _after(start, end):
-    """The numbers after start up to and including end, walking toward end."""
-    if start == end:
-        return []
-    step = _step(start, end)
-    return list(range(start + step, end + step, step))
-
-
-def _leg_clear(board, cells):
-    """A leg examines at least one cell, and every cell it examines is empty."""
-    return bool(cells) and all(board.empty(*c) for c in cells)
-
-
-def one_turn(board, a, b):
-    (ac, ar), (bc, br) = a, b
-    # Through (bc, ar): along A's row, then down or up B's column; or through (ac, br).
-    via_first = (_leg_clear(board, [(c, ar) for c in _after(ac, bc)])
-                 and _leg_clear(board, [(bc, r) for r in _after(br, ar)]))
-    via_second = (_leg_clear(board, [(c, br) for c in _after(bc, ac)])
-                  and _leg_clear(board, [(ac, r) for r in _after(ar, br)]))
-    return via_first or via_second
-
-
-def two_turns(board, a, b):
-    bc, br = b
-    walks = (
-        [(bc, r) for r in range(br + 1, ROWS + 1)],
-        [(bc, r) for r in range(br - 1, 0, -1)],
-        [(c, br) for c in range(bc + 1, COLUMNS + 1)],
-        [(c, br) for c in range(bc - 1, 0, -1)],
-    )
-    for walk in walks:
-        for p in walk:
-            if not board.empty(*p):
-                break
-            if one_turn(board, a, p):
-                return True
-    return False
+    A breadth-first search over (cell, heading): going on in the same heading costs nothing, a
+    new heading costs one turn, so states are taken in order of turns (a 0-1 search)."""
+    if a == b:
+        return None
+    best = {}
+    queue = deque()
+    for heading in _DIRECTIONS:
+        best[(a, heading)] = 0
+        queue.append((0, a, heading))
+    while queue:
+        turns, cell, heading = queue.popleft()
+        if cell == b:
+            return turns
+        if turns > best.get((cell, heading), MAX_TURNS + 1):
+            continue
+        for new_heading in _DIRECTIONS:
+            if new_heading == (-heading[0], -heading[1]):
+                continue  # going back over the path never helps
+            cost = turns + (new_heading != heading)
+            step = (cell[0] + new_heading[0], cell[1] + new_heading[1])
+            if cost > MAX_TURNS or cost >= best.get((step, new_heading), MAX_TURNS + 1):
+                continue
+            if step != b and (not _on_board(*step) or not board.empty(*step)):
+                continue
+            best[(step, new_heading)] = cost
+            if cost == turns:
+                queue.appendleft((cost, step, new_heading))
+            else:
+                queue.append((cost, step, new_heading))
+    return None
 
 
 def links(board, a, b):
-    return straight(board, a, b) or one_turn(board, a, b) or two_turns(board, a, b)
+    return fewest_turns(board, a, b) is not None
 
 
 def next_pair(board):

@@ -1,4 +1,5 @@
-"""Checks of the independent prediction, on the boards its rule is known for."""
+"""Checks of the independent prediction on hand-made boards whose answers were worked out by
+hand: which pairs link and by how many turns, and the order in which pairs are taken."""
 
 import unittest
 
@@ -46,7 +47,35 @@ class LinkRule(unittest.TestCase):
         ("only around the outside", walled(1, ["A#A", "###"]), (1, 1), (3, 1), False),
         ("the left edge is no path", walled(4, ["A#", "##", "A#"]), (1, 4), (1, 6), False),
         ("open top row", board_from(1, ["A#A"]), (1, 1), (3, 1), True),
+        ("only around the right edge", walled(4, ["#" * 18 + "A", "#" * 19, "#" * 18 + "A"]), (19, 4), (19, 6),
+         False),
+        ("only around the bottom edge", walled(10, ["###", "A#A"]), (1, 11), (3, 11), False),
+        ("one corner taken, the other free", walled(4, ["####", "#AB#", "#.A#", "####"]), (2, 5), (3, 6), True),
+        ("both corners taken", walled(4, ["####", "#AB#", "#BA#", "####"]), (2, 5), (3, 6), False),
     ]
+
+    # name, rows, a, b, fewest turns (None: no path of at most two turns)
+    TURNS = [
+        ("straight along a row", walled(5, ["######", "#A..A#", "######"]), (2, 6), (5, 6), 0),
+        ("straight down a column", walled(3, ["###", "#A#", "#.#", "#A#", "###"]), (2, 4), (2, 6), 0),
+        ("one turn", walled(4, ["#####", "#A..#", "###A#", "#####"]), (2, 5), (4, 6), 1),
+        ("a Z through the middle column", walled(4, ["######", "#A.###", "##.###", "##..A#", "######"]),
+         (2, 5), (5, 7), 2),
+        ("a U below", walled(4, ["#######", "#A###A#", "#.....#", "#######"]), (2, 5), (6, 5), 2),
+        ("a U that starts away from B", walled(3, ["#####", "#...#", "#.#.#", "#A#A#", "#####"]),
+         (2, 6), (4, 6), 2),
+        ("four turns are too many", walled(3, ["######", "#A.###", "##..##", "###.A#", "######"]),
+         (2, 4), (5, 6), None),
+        ("a tile is no path", walled(4, ["#####", "#ABA#", "#####"]), (2, 5), (4, 5), None),
+        ("a tile to itself", walled(4, ["###", "#A#", "###"]), (2, 5), (2, 5), None),
+    ]
+
+    def test_turns(self):
+        for name, rows, a, b, expected in self.TURNS:
+            board = rule.Board(rows)
+            with self.subTest(name):
+                self.assertEqual(rule.fewest_turns(board, a, b), expected)
+                self.assertEqual(rule.fewest_turns(board, b, a), expected)
 
     def test_cases(self):
         for name, rows, a, b, expected in self.CASES:
@@ -57,6 +86,19 @@ class LinkRule(unittest.TestCase):
 
 
 class PairOrder(unittest.TestCase):
+    def test_a_hand_worked_board(self):
+        # Row 1: A . B A ; row 2: B C C . ; the rest empty.
+        # (1,1)A can only step right to (2,1), whose way down is C: no pair. (3,1)B is hemmed
+        # in by C below, A to its right and the edge above, and goes left only to (2,1), which
+        # is C below again. (4,1)A and (1,2)B have no later partner. The Cs are side by side:
+        # the first pair. Now (1,1)A would need three turns (right, down, right, up) while B
+        # sits on row 1; (3,1)B goes down to (3,2), left to (1,2): one turn, the second pair.
+        # Then row 1 between the As is empty: straight, the third pair.
+        rows = board_from(1, ["A.BA", "BCC."])
+        pairs, left = rule.predict(rows)
+        self.assertEqual(pairs, [((2, 2), (3, 2)), ((3, 1), (1, 2)), ((1, 1), (4, 1))])
+        self.assertEqual(sum(k != 0 for r in left for k in r), 0)
+
     def test_first_cell_first_then_its_first_partner(self):
         # (1,1) links both (3,1) and (1,2) and takes (3,1), the first in row order; the B pair
         # below comes after, and (1,2) is left alone.

@@ -29,26 +29,27 @@ struct PlayCase {
   int pairsRemoved;
   int clicksRejected;
   int clicksOnEmpty;
+  int clicksBesideBoard;
 };
 
 const PlayCase PlayCases[] = {
-    {"a pair that connects goes", {{FirstA, ClickResult::Selected}, {SecondA, ClickResult::Removed}}, 1, 0, 0},
+    {"a pair that connects goes", {{FirstA, ClickResult::Selected}, {SecondA, ClickResult::Removed}}, 1, 0, 0, 0},
     {"another kind moves the selection",
      {{FirstA, ClickResult::Selected}, {TileB, ClickResult::Rejected}, {SecondA, ClickResult::Rejected},
       {FirstA, ClickResult::Removed}},
-     1, 2, 0},
+     1, 2, 0, 0},
     {"an equal tile that cannot connect stays",
-     {{WalledA, ClickResult::Selected}, {FirstA, ClickResult::Rejected}, {SecondA, ClickResult::Removed}}, 1, 1, 0},
+     {{WalledA, ClickResult::Selected}, {FirstA, ClickResult::Rejected}, {SecondA, ClickResult::Removed}}, 1, 1, 0, 0},
     {"the same tile twice removes nothing",
-     {{FirstA, ClickResult::Selected}, {FirstA, ClickResult::Rejected}}, 0, 1, 0},
+     {{FirstA, ClickResult::Selected}, {FirstA, ClickResult::Rejected}}, 0, 1, 0, 0},
     {"empty cells and the margin keep the selection",
      {{FirstA, ClickResult::Selected}, {EmptyCell, ClickResult::Ignored}, {std::nullopt, ClickResult::Ignored},
       {SecondA, ClickResult::Removed}},
-     1, 0, 2},
+     1, 0, 2, 1},
     {"a removed pair clicked again is ignored",
      {{FirstA, ClickResult::Selected}, {SecondA, ClickResult::Removed}, {FirstA, ClickResult::Ignored},
       {SecondA, ClickResult::Ignored}},
-     1, 0, 2},
+     1, 0, 2, 0},
 };
 
 class PlayTable : public testing::TestWithParam<PlayCase> {};
@@ -64,6 +65,7 @@ TEST_P(PlayTable, ClicksHaveTheirEffect) {
   EXPECT_EQ(play.pairsRemoved, c.pairsRemoved);
   EXPECT_EQ(play.clicksRejected, c.clicksRejected);
   EXPECT_EQ(play.clicksOnEmpty, c.clicksOnEmpty);
+  EXPECT_EQ(play.clicksBesideBoard, c.clicksBesideBoard);
   EXPECT_EQ(TilesLeft(play.board), tilesAtStart - 2 * c.pairsRemoved);
   EXPECT_EQ(play.removedPairs.size(), static_cast<size_t>(c.pairsRemoved));
 }
@@ -88,11 +90,13 @@ TEST(GameState, ListsCountersBoardAndRemovedPairs) {
   HandleClick(play, FirstA);
   HandleClick(play, SecondA);
   HandleClick(play, TileB);
+  HandleClick(play, std::nullopt);
   const std::string state = FormatState(play, true);
   const int tiles = TilesLeft(play.board);
   for (const std::string& expected :
        {std::string("running 1\n"), "tiles_left " + std::to_string(tiles) + "\n", std::string("pairs_removed 1\n"),
-        std::string("clicks 3\n"), std::string("clicks_rejected 0\n"), std::string("selected 6 6\n"),
+        std::string("clicks 4\n"), std::string("clicks_rejected 0\n"), std::string("clicks_on_empty 1\n"),
+        std::string("clicks_beside_board 1\n"), std::string("selected 6 6\n"),
         std::string("board\n") + FormatBoard(play.board), std::string("removed 1\n2 6 5 6\n")}) {
     EXPECT_NE(state.find(expected), std::string::npos) << "missing: " << expected << "in:\n" << state;
   }

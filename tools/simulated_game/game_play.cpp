@@ -4,6 +4,7 @@ ClickResult HandleClick(GamePlay& play, std::optional<GameCell> cell) {
   ++play.clicks;
   if (!cell || play.board[static_cast<size_t>(CellIndex(*cell))] == 0) {
     ++play.clicksOnEmpty;
+    if (!cell) ++play.clicksBesideBoard;
     return ClickResult::Ignored;
   }
   if (!play.selected) {
@@ -40,6 +41,7 @@ std::string FormatState(const GamePlay& play, bool running) {
   line("clicks", play.clicks);
   line("clicks_rejected", play.clicksRejected);
   line("clicks_on_empty", play.clicksOnEmpty);
+  line("clicks_beside_board", play.clicksBesideBoard);
   text += "selected " + (play.selected ? std::to_string(play.selected->col) + ' ' + std::to_string(play.selected->row)
                                        : std::string("0 0")) + '\n';
   text += "board\n" + FormatBoard(play.board);

@@ -264,15 +264,31 @@ TEST_F(Animation, ShowWipesComeInFromTheirSide) {
   }
 }
 
+// A red control that has not been drawn yet is repainted between every two frames: neither the
+// back buffer the frames come from nor any frame shown may take it.
 TEST_F(Animation, ARepaintDuringTheAnimationDoesNotReachTheScreen) {
+  PlainControl red;
+  red.CreateFilled(window.get(), RectF{100, 50, 60, 40}, OpaqueRed);
+  ASSERT_EQ(BackBufferPixel(host, 130, 70), OpaqueWhite);
   int repaintsTried = 0;
   recorder.output.sleep = [&](int) {
     ++repaintsTried;
     EXPECT_EQ(host.suspended, 1);
+    RepaintWhole(host, true);
   };
   Close(DuiCloseFade);
   EXPECT_EQ(repaintsTried, 15);
+  EXPECT_EQ(BackBufferPixel(host, 130, 70), OpaqueWhite) << "the repaint was composed";
+  for (std::size_t frame = 0; frame < recorder.frames.size(); ++frame) {
+    // Premultiplied white fading out: red, green and blue all equal the alpha.
+    const std::uint32_t pixel = recorder.frames[frame].pixels[70 * W + 130];
+    EXPECT_EQ(pixel & 0xFF, pixel >> 24) << "frame " << frame << " shows the repaint: " << std::hex << pixel;
+    EXPECT_EQ(pixel >> 8 & 0xFF, pixel >> 24) << "frame " << frame;
+  }
   EXPECT_EQ(host.suspended, 0);
+  // Afterwards the same repaint goes through.
+  RepaintWhole(host);
+  EXPECT_EQ(BackBufferPixel(host, 130, 70), OpaqueRed);
 }
 
 // The window's own procedure destroys it on WM_CLOSE, so the layering shows in the messages it saw.

@@ -31,13 +31,7 @@ testing::Environment* const toolkitResources = testing::AddGlobalTestEnvironment
 
 constexpr int FadeStep = 51;
 
-std::uint32_t PixelOf(Gdiplus::GpBitmap* bitmap, int x, int y) {
-  Gdiplus::ARGB colour = 0;
-  GdipBitmapGetPixel(bitmap, x, y, &colour);
-  return colour;
-}
-
-std::uint32_t SpritePixel(int x, int y) { return PixelOf(static_cast<Gdiplus::GpBitmap*>(duiCaptionSprite), x, y); }
+std::uint32_t SpritePixel(int x, int y) { return BitmapPixel(static_cast<Gdiplus::GpBitmap*>(duiCaptionSprite), x, y); }
 
 // How many interior pixels of the bitmap (two in from every edge) differ from the strip's cell
 // whose top left is (cellX, 2).

@@ -37,9 +37,7 @@ class ControlPicture {
     pixels.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        Gdiplus::ARGB colour = 0;
-        Gdiplus::DllExports::GdipBitmapGetPixel(control.bitmap.get(), x, y, &colour);
-        pixels[static_cast<std::size_t>(y) * width + x] = colour;
+        pixels[static_cast<std::size_t>(y) * width + x] = BitmapPixel(control.bitmap.get(), x, y);
       }
     }
   }

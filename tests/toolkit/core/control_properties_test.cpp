@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_pixel.h"
 #include "gdiplus_session.h"
 #include "test_host.h"
 
@@ -169,9 +170,7 @@ TEST_F(ControlProperties, MoveToANewSizeRebuildsAnEmptyBitmap) {
   Gdiplus::DllExports::GdipGetImageHeight(control.bitmap.get(), &height);
   EXPECT_EQ(width, 64u);
   EXPECT_EQ(height, 33u);
-  Gdiplus::ARGB pixel = 1;
-  Gdiplus::DllExports::GdipBitmapGetPixel(control.bitmap.get(), 2, 2, &pixel);
-  EXPECT_EQ(pixel, 0u);
+  EXPECT_EQ(BitmapPixel(control.bitmap.get(), 2, 2), 0u);
 
   events.clear();
   control.Width(0);  // no size left: neither bitmap nor graphics

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_pixel.h"
+
 #include "resources/toolkit/caption_sprite_bytes.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/toolkit_globals.h"
@@ -80,11 +82,7 @@ TEST_F(ToolkitStartup, CaptionPictureIsTheStripWithTransparentGaps) {
   EXPECT_EQ(GetImageWidth(duiCaptionSprite), 729);
   EXPECT_EQ(GetImageHeight(duiCaptionSprite), 20);
   auto* sprite = static_cast<Gdiplus::GpBitmap*>(duiCaptionSprite);
-  auto alphaAt = [sprite](int x, int y) {
-    Gdiplus::ARGB pixel = 0;
-    Gdiplus::DllExports::GdipBitmapGetPixel(sprite, x, y, &pixel);
-    return static_cast<int>(pixel >> 24);
-  };
+  auto alphaAt = [sprite](int x, int y) { return static_cast<int>(BitmapPixel(sprite, x, y) >> 24); };
   // The gap after each cell: close cells are 39 wide, the others 28.
   int left = 0;
   for (int cell = 0; cell < 24; ++cell) {
@@ -100,9 +98,7 @@ TEST_F(ToolkitStartup, CaptionPictureIsTheStripWithTransparentGaps) {
     bool glyph = false;
     for (int y = 2; y < 20 && !glyph; ++y) {
       for (int x = left + 2; x < left + width - 2; ++x) {
-        Gdiplus::ARGB pixel = 0;
-        Gdiplus::DllExports::GdipBitmapGetPixel(sprite, x, y, &pixel);
-        if (pixel == 0xFFFFFFFF) glyph = true;
+        if (BitmapPixel(sprite, x, y) == 0xFFFFFFFF) glyph = true;
       }
     }
     EXPECT_TRUE(glyph) << "cell " << cell;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_pixel.h"
 #include "gdiplus_session.h"
 #include "image_fixtures.h"
 #include "toolkit/core/colour.h"
@@ -9,6 +10,7 @@
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/gdiplus_text.h"
 #include "toolkit/core/image_bytes.h"
+#include "toolkit/core/toolkit_globals.h"
 #include "toolkit/core/toolkit_startup.h"
 
 namespace {
@@ -91,11 +93,28 @@ TEST(CreateDuiWindow, WithOnlyACaptionMakesAHiddenCentredPopupOfTheToolkitClass)
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   EXPECT_EQ(style & static_cast<LONG_PTR>(DuiDefaultWindowStyle),
             static_cast<LONG_PTR>(DuiDefaultWindowStyle));
-  EXPECT_EQ(GetWindowIconHandle(window, true),
-            reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON)));
   wchar_t caption[16] = {};
   GetWindowTextW(window, caption, 16);
   EXPECT_STREQ(caption, L"标题");
+  DestroyWindow(window);
+}
+
+// A class that has icons: the new window carries them as its own, not only through its class.
+TEST(CreateDuiWindow, SetsTheClassIconsOnTheWindow) {
+  const HICON classIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32515));  // IDI_WARNING
+  ASSERT_NE(classIcon, nullptr);
+  const HICON keptClassIcon = duiClassIcon;
+  ASSERT_EQ(RegisterDuiWindowClass(Text("Tq_IconTest"), std::nullopt, classIcon), 1);
+  duiClassIcon = keptClassIcon;
+  HWND window = CreateDuiWindow(nullptr, "icons", 0, 0, 50, 50, Text("Tq_IconTest"));
+  ASSERT_NE(window, nullptr);
+  const auto own = [window](WPARAM which) {
+    return reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  };
+  EXPECT_EQ(own(ICON_BIG), classIcon);
+  const HICON classSmall = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
+  EXPECT_NE(own(ICON_SMALL), nullptr);
+  EXPECT_EQ(own(ICON_SMALL), classSmall);
   DestroyWindow(window);
 }
 
@@ -220,10 +239,8 @@ TEST(DrawImageRect, DrawsTheWholeImageOrTheSourcePart) {
   DrawImageRect(graphics, image, RectF{0, 0, 20, 20});
   const RectF corner{0, 0, 2, 2};
   DrawImageRect(graphics, image, RectF{20, 0, 20, 20}, &corner);
-  Gdiplus::ARGB inside = 0;
-  Gdiplus::DllExports::GdipBitmapGetPixel(target, 10, 10, &inside);
-  Gdiplus::ARGB part = 0;
-  Gdiplus::DllExports::GdipBitmapGetPixel(target, 30, 10, &part);
+  const Gdiplus::ARGB inside = BitmapPixel(target, 10, 10);
+  const Gdiplus::ARGB part = BitmapPixel(target, 30, 10);
   for (Gdiplus::ARGB pixel : {inside, part}) {
     EXPECT_EQ(pixel >> 24, 0xFFu);
     EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x30, 12);
@@ -231,9 +248,7 @@ TEST(DrawImageRect, DrawsTheWholeImageOrTheSourcePart) {
   }
   const RectF* noSource = nullptr;
   DrawImageRect(graphics, nullptr, RectF{0, 0, 5, 5}, noSource);  // no image draws nothing
-  Gdiplus::ARGB untouched = 0;
-  Gdiplus::DllExports::GdipBitmapGetPixel(target, 2, 2, &untouched);
-  EXPECT_EQ(untouched, inside);
+  EXPECT_EQ(BitmapPixel(target, 2, 2), inside);
   DisposeImage(image, memory);
 }
 

@@ -40,7 +40,12 @@ TEST_F(KeyboardFocus, PressTakesTheFocusFromTheWindowThatHadIt) {
   ASSERT_NE(first, other->log().end());
   EXPECT_EQ(first->wparam, 0u) << "our own notice comes first, naming no window";
   EXPECT_EQ(first->lparam, 0);
-  EXPECT_GE(KillFocusCount(*other), 1);
+  // Then the system's own, naming the window that takes the focus: two in all.
+  EXPECT_EQ(KillFocusCount(*other), 2);
+  const auto second = std::find_if(std::next(first), other->log().end(),
+                                   [](const LoggedMessage& m) { return m.message == WM_KILLFOCUS; });
+  ASSERT_NE(second, other->log().end());
+  EXPECT_EQ(reinterpret_cast<HWND>(second->wparam), window->get());
 }
 
 TEST_F(KeyboardFocus, PressOnAWindowThatHasTheFocusSendsNothing) {

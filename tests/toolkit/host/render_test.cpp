@@ -342,10 +342,13 @@ TEST(LayeredQueue, OnePresentPerFlushAndNoneWhileSuspended) {
   a.CreateFilled(window.get(), RectF{10, 10, 20, 20}, OpaqueRed);
   b.CreateFilled(window.get(), RectF{40, 10, 20, 20}, OpaqueRed);
   c.CreateFilled(window.get(), RectF{70, 10, 20, 20}, OpaqueRed);
+  bool queuedMore = false;
   a.composeHandler = [&](DuiComposeRecord&) -> LRESULT {
-    host.QueueDirtyRect(b.rect, DuiQueueAppend);
-    host.QueueDirtyRect(c.rect, DuiQueueAppend);
-    a.composeHandler = nullptr;
+    if (!queuedMore) {
+      queuedMore = true;
+      host.QueueDirtyRect(b.rect, DuiQueueAppend);
+      host.QueueDirtyRect(c.rect, DuiQueueAppend);
+    }
     return DuiNotHandled;
   };
   host.QueueDirtyRect(a.rect, DuiQueueAppend);

@@ -21,19 +21,23 @@
 namespace {
 
 constexpr UINT StepPeriodMs = 30;
+constexpr ULONGLONG WaitLimitMs = 10000;
 
 // One step of a script: an action, or a wait that holds the script until its condition holds.
+// A wait that runs out of time fails the test, says what never came and ends the script.
 struct MenuStep {
   template <typename Action>
     requires std::invocable<Action>
   MenuStep(Action action) : run(std::move(action)) {}
-  static MenuStep WaitUntil(std::function<bool()> condition) {
+  static MenuStep WaitUntil(std::function<bool()> condition, const char* what) {
     MenuStep step([] {});
     step.ready = std::move(condition);
+    step.awaited = what;
     return step;
   }
   std::function<void()> run;
   std::function<bool()> ready;
+  const char* awaited = "";
 };
 
 // Runs the steps one per timer tick. A step may open a menu whose own loop goes on running the
@@ -56,7 +60,14 @@ class MenuScript {
     if (script == nullptr) return;
     if (script->next_ < script->steps_.size()) {
       const MenuStep& step = script->steps_[script->next_];
-      if (step.ready && !step.ready()) return;
+      if (step.ready && !step.ready()) {
+        if (script->waitStartedAt_ == 0) script->waitStartedAt_ = GetTickCount64();
+        if (GetTickCount64() - script->waitStartedAt_ < WaitLimitMs) return;
+        ADD_FAILURE() << "waited " << WaitLimitMs << " ms for " << step.awaited << ", which never came";
+        script->next_ = script->steps_.size();
+        return;
+      }
+      script->waitStartedAt_ = 0;
       ++script->next_;
       step.run();
       return;
@@ -67,6 +78,7 @@ class MenuScript {
 
   std::vector<MenuStep> steps_;
   std::size_t next_ = 0;
+  ULONGLONG waitStartedAt_ = 0;
   UINT_PTR timer_ = 0;
   static inline MenuScript* current_ = nullptr;
 };
@@ -412,7 +424,8 @@ TEST_F(PopupCascadeTest, TheMouseRestingOnASubMenuItemOpensItsSubMenu) {
                        anchor = ItemsOf(topWindow)[1];
                        SendMessageW(topWindow, WM_MOUSEMOVE, 0, CentreOf(anchor));
                      },
-                     MenuStep::WaitUntil([&] { return OpenSubMenuWindow(topWindow) != nullptr; }),
+                     MenuStep::WaitUntil([&] { return OpenSubMenuWindow(topWindow) != nullptr; },
+                                         "the sub-menu to open"),
                      [&] {
                        active = GetPropA(topWindow, PopupActiveProperty);
                        PostMessageW(topWindow, WM_CLOSE, 0, 0);
@@ -434,7 +447,8 @@ TEST_F(PopupMenuRunTest, AClickOnASubMenuItemOpensItsSubMenu) {
                        SendMessageW(topWindow, WM_LBUTTONDOWN, MK_LBUTTON, point);
                        SendMessageW(topWindow, WM_LBUTTONUP, 0, point);
                      },
-                     MenuStep::WaitUntil([&] { return OpenSubMenuWindow(topWindow) != nullptr; }),
+                     MenuStep::WaitUntil([&] { return OpenSubMenuWindow(topWindow) != nullptr; },
+                                         "the sub-menu to open"),
                      [&] {
                        HWND subWindow = OpenSubMenuWindow(topWindow);
                        const LPARAM point = CentreOf(ItemsOf(subWindow)[0]);

@@ -14,18 +14,20 @@ void ExpectRect(const RectF& actual, float x, float y, float width, float height
   EXPECT_FLOAT_EQ(actual.height, height);
 }
 
+// The codes as the box's callers know them: 0 confirm, 1 cancel, 2 abort, 3 retry, 4 ignore,
+// 5 yes, 6 no.
 TEST(MessageBoxButtonSets, TextsAndCodesInArrayOrder) {
   const struct {
     int set;
     std::vector<const char*> texts;
     std::vector<int> codes;
   } cases[] = {
-      {0, {"确认"}, {DuiResultConfirm}},
-      {1, {"取消", "确认"}, {DuiResultCancel, DuiResultConfirm}},
-      {2, {"忽略", "重试", "放弃"}, {DuiResultIgnore, DuiResultRetry, DuiResultAbort}},
-      {3, {"取消", "否(&N)", "是(&Y)"}, {DuiResultCancel, DuiResultNo, DuiResultYes}},
-      {4, {"否(&N)", "是(&Y)"}, {DuiResultNo, DuiResultYes}},
-      {5, {"取消", "重试"}, {DuiResultCancel, DuiResultRetry}},
+      {0, {"确认"}, {0}},
+      {1, {"取消", "确认"}, {1, 0}},
+      {2, {"忽略", "重试", "放弃"}, {4, 3, 2}},
+      {3, {"取消", "否(&N)", "是(&Y)"}, {1, 6, 5}},
+      {4, {"否(&N)", "是(&Y)"}, {6, 5}},
+      {5, {"取消", "重试"}, {1, 3}},
       {6, {}, {}},
       {-1, {}, {}},
   };
@@ -43,8 +45,7 @@ TEST(MessageBoxIcons, EachTypeDrawsItsCellAndUnknownTypesTheFirst) {
   const struct {
     int type;
     int left;
-  } cases[] = {{DuiIconError, 0},         {DuiIconWarning, 40}, {DuiIconQuestion, 80},
-               {DuiIconInformation, 120}, {DuiIconSuccess, 160}, {1, 0}, {96, 0}, {-16, 0}};
+  } cases[] = {{16, 0}, {48, 40}, {32, 80}, {64, 120}, {128, 160}, {1, 0}, {96, 0}, {-16, 0}};
   for (const auto& c : cases) EXPECT_EQ(IconCellLeft(c.type), c.left) << c.type;
 }
 

@@ -1,6 +1,7 @@
 // The paint bracket of a control on a real host.
 #include <windows.h>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/host/host_fixture.h"
@@ -16,16 +17,16 @@ class PaintBracket : public testing::Test {
   }
   UINT_PTR TimerId() { return reinterpret_cast<UINT_PTR>(&control); }
   bool TimerRunning() { return KillTimer(window.get(), TimerId()) != FALSE; }
-  std::uint32_t BitmapPixel(Gdiplus::GpBitmap* bitmap, int x, int y) {
-    Gdiplus::ARGB colour = 0;
-    Gdiplus::DllExports::GdipBitmapGetPixel(bitmap, x, y, &colour);
-    return colour;
-  }
 
   TestWindow window;
   DuiHost host;
   PlainControl control;
 };
+
+// A pixel that cannot be read must not pass for a transparent one.
+TEST(BitmapPixelRead, AReadThatFailsFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(BitmapPixel(nullptr, 0, 0), "reading pixel (0, 0)");
+}
 
 TEST_F(PaintBracket, FillsTheContextFromControlAndHost) {
   DuiPaintContext context;

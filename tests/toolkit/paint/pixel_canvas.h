@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "runtime/gdiplus_api.h"
+#include "tests/toolkit/core/bitmap_pixel.h"
 #include "tests/toolkit/core/gdiplus_session.h"
 #include "toolkit/core/gdiplus_handles.h"
 
@@ -26,9 +27,7 @@ class PixelCanvas {
   Gdiplus::GpBitmap* bitmap() const { return bitmap_.get(); }
   std::uint32_t At(int x, int y) const {
     Gdiplus::DllExports::GdipFlush(graphics_.get(), Gdiplus::FlushIntentionSync);
-    Gdiplus::ARGB color = 0;
-    Gdiplus::DllExports::GdipBitmapGetPixel(bitmap_.get(), x, y, &color);
-    return color;
+    return BitmapPixel(bitmap_.get(), x, y);
   }
 
  private:
