@@ -24,8 +24,8 @@ constexpr int TileSampleY(int row) { return TileSampleTop + TileSamplePitchY * (
 
 // Captures gameWindow into screenBitmap and reads the whole board from it.
 void CaptureGameBoard();
-// Rewrites all 209 cells of the board from screenBitmap, row by row, as the view of the capture
-// allows: only a whole board may give the empty cell's picture, and no board has no tiles.
+// Rewrites all 209 cells of the board from screenBitmap, row by row. Only a whole board may give
+// the empty cell's picture; with no board in view every cell reads empty.
 void CutBoard(CaptureView view = CaptureView::WholeBoard);
 // The tile image (BMP file bytes) of one sample of screenBitmap; takes emptyCellImage when it
 // is still empty, the capture may give it and this tile packs small. A cache shared over one
