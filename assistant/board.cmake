@@ -1,6 +1,7 @@
 # Board reading, window search, posted clicks and pairing: sources of tq_assistant.
 target_sources(tq_assistant PRIVATE
   board_capture.cpp
+  empty_cell_rule.cpp
   tile_reading_cache.cpp
   gbk_matching.cpp
   window_search.cpp

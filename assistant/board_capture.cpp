@@ -1,26 +1,49 @@
 #include "assistant/board_capture.h"
 
+#include <windows.h>
+
+#include "assistant/empty_cell_rule.h"
 #include "assistant/program_globals.h"
 #include "assistant/tile_reading_cache.h"
 #include "runtime/bitmap/bitmap_object.h"
 #include "runtime/capture/window_capture.h"
 #include "runtime/compress/compress_bytes.h"
 
-void CaptureGameBoard() {
-  const ByteSet capture = CaptureWindowImage(gameWindow);
-  // An empty capture leaves the object with no picture at all.
-  BitmapLoadBmp(*screenBitmap, capture);
-  kindCount = 0;
-  CutBoard();
+namespace {
+
+CaptureConditions WindowConditions(HWND window) {
+  CaptureConditions conditions;
+  conditions.isWindow = IsWindow(window) != FALSE;
+  conditions.windowVisible = IsWindowVisible(window) != FALSE;
+  conditions.windowMinimised = IsIconic(window) != FALSE;
+  return conditions;
 }
 
-void CutBoard() {
+}  // namespace
+
+void CaptureGameBoard() {
+  const CaptureConditions before = WindowConditions(gameWindow);
+  const ByteSet capture = CaptureWindowImage(gameWindow);
+  CaptureConditions conditions = WindowConditions(gameWindow);
+  // A window hidden or minimised while it was captured counts as such.
+  conditions.windowVisible = conditions.windowVisible && before.windowVisible;
+  conditions.windowMinimised = conditions.windowMinimised || before.windowMinimised;
+  // An empty capture leaves the object with no picture at all.
+  BitmapLoadBmp(*screenBitmap, capture);
+  conditions.width = BitmapWidth(*screenBitmap);
+  conditions.height = BitmapHeight(*screenBitmap);
+  kindCount = 0;
+  CutBoard(ViewOfCapture(conditions));
+}
+
+void CutBoard(CaptureView view) {
+  const bool mayTakeEmptyCell = view == CaptureView::WholeBoard;
   TileReadingCache cache;
   for (int row = 1; row <= BoardRows; ++row) {
     for (int column = 1; column <= BoardColumns; ++column) {
       const int index = LinearIndex(column, row);
-      ByteSet tile = CutTile(column, row, &cache);
-      if (tile == emptyCellImage) {
+      ByteSet tile = CutTile(column, row, mayTakeEmptyCell, &cache);
+      if (view == CaptureView::NoBoard || tile == emptyCellImage) {
         BoardCell& cell = BoardCellAtIndex(index);
         cell.kind = 0;
         cell.image = std::move(tile);
@@ -32,7 +55,7 @@ void CutBoard() {
   }
 }
 
-ByteSet CutTile(int column, int row, TileReadingCache* cache) {
+ByteSet CutTile(int column, int row, bool mayTakeEmptyCell, TileReadingCache* cache) {
   ByteSet bytes;
   {
     const std::unique_ptr<BitmapObject> tile = BitmapConstruct();
@@ -42,9 +65,9 @@ ByteSet CutTile(int column, int row, TileReadingCache* cache) {
     }
   }
   // Once the empty cell's picture is known the packed size decides nothing, so it is not made.
-  if (emptyCellImage.empty()) {
+  if (mayTakeEmptyCell && emptyCellImage.empty()) {
     const std::size_t packedSize = cache ? cache->PackedSize(bytes) : CompressBytes(bytes).size();
-    if (packedSize < EmptyTilePackedSizeLimit) emptyCellImage = bytes;
+    if (PackedSizeMarksEmptyCell(packedSize)) emptyCellImage = bytes;
   }
   return bytes;
 }

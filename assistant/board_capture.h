@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "assistant/empty_cell_rule.h"
 #include "runtime/text.h"
 
 class TileReadingCache;
@@ -23,12 +24,13 @@ constexpr int TileSampleY(int row) { return TileSampleTop + TileSamplePitchY * (
 
 // Captures gameWindow into screenBitmap and reads the whole board from it.
 void CaptureGameBoard();
-// Rewrites all 209 cells of the board from screenBitmap, row by row.
-void CutBoard();
+// Rewrites all 209 cells of the board from screenBitmap, row by row. Only a whole board may give
+// the empty cell's picture; with no board in view every cell reads empty.
+void CutBoard(CaptureView view = CaptureView::WholeBoard);
 // The tile image (BMP file bytes) of one sample of screenBitmap; takes emptyCellImage when it
-// is still empty and this tile packs small. A cache shared over one pass saves repeated work
-// and gives the same result.
-ByteSet CutTile(int column, int row, TileReadingCache* cache = nullptr);
+// is still empty, the capture may give it and this tile packs small. A cache shared over one
+// pass saves repeated work and gives the same result.
+ByteSet CutTile(int column, int row, bool mayTakeEmptyCell = true, TileReadingCache* cache = nullptr);
 // Gives cell linearIndex the kind of the first earlier cell with the same image, else the next
 // new kind, and stores the image in the cell. The cache must have seen every earlier cell of
 // the pass.

@@ -27,21 +27,53 @@ bool ProcessNameMatches(const std::vector<ProcessInfo>& processes, std::int32_t 
   });
 }
 
+// The top-level windows in z-order from the top, taken at once: a walk with
+// GetWindow(GW_HWNDNEXT) ends early, or runs in circles, when a window it stands on is
+// destroyed or moved meanwhile.
+std::vector<HWND> TopLevelWindowsInZOrder() {
+  std::vector<HWND> handles;
+  EnumWindows(
+      [](HWND window, LPARAM found) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&handles));
+  return handles;
+}
+
+Text WindowTitle(HWND window) {
+  wchar_t buffer[WindowTextBufferSize] = {};
+  GetWindowTextW(window, buffer, WindowTextBufferSize);
+  return WindowTextToGbk(buffer);
+}
+
+Text WindowClassName(HWND window) {
+  wchar_t buffer[WindowTextBufferSize] = {};
+  GetClassNameW(window, buffer, WindowTextBufferSize);
+  return WindowTextToGbk(buffer);
+}
+
 }  // namespace
 
+// Each window's details are read only as far as the criteria given need them, and the walk
+// ends at the first match: a Home press asks for the title alone, and under Wine the process
+// snapshot costs more than all the rest of the search.
 HWND FindWindowByProcessClassTitle(const Text& processName, const Text& className,
                                    const Text& titleFragment) {
   if (processName.empty() && className.empty() && titleFragment.empty()) return NoGameWindow;
   std::vector<ProcessInfo> processes;
-  std::vector<WindowInfo> windows;
-  ListProcesses(processes);
-  ListTopLevelWindows(windows, false);
+  if (!processName.empty()) ListProcesses(processes);
   const Text lowerName = GbkAsciiLower(processName);
-  for (const WindowInfo& info : windows) {
-    if (!processName.empty() && !ProcessNameMatches(processes, info.processId, lowerName)) continue;
-    if (!className.empty() && info.className != className) continue;
-    if (!titleFragment.empty() && !TitleMatchesFragment(info.title, titleFragment)) continue;
-    return info.window;
+  for (HWND window : TopLevelWindowsInZOrder()) {
+    if (!IsWindow(window)) continue;
+    if (!processName.empty()) {
+      DWORD processId = 0;
+      GetWindowThreadProcessId(window, &processId);
+      if (!ProcessNameMatches(processes, static_cast<std::int32_t>(processId), lowerName)) continue;
+    }
+    if (!className.empty() && WindowClassName(window) != className) continue;
+    if (!titleFragment.empty() && !TitleMatchesFragment(WindowTitle(window), titleFragment)) continue;
+    return window;
   }
   return NoGameWindow;
 }
@@ -75,28 +107,14 @@ Text GetProcessImagePath(std::int32_t processId) {
   return WideBufferToGbk(module.szExePath);
 }
 
-// EnumWindows takes its list of the top-level windows, in z-order from the top, at once: a walk
-// with GetWindow(GW_HWNDNEXT) ends early, or runs in circles, when a window it stands on is
-// destroyed or moved meanwhile.
 int ListTopLevelWindows(std::vector<WindowInfo>& list, bool visibleOnly) {
-  std::vector<HWND> handles;
-  EnumWindows(
-      [](HWND window, LPARAM found) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&handles));
   std::vector<WindowInfo> windows;
-  for (HWND window : handles) {
+  for (HWND window : TopLevelWindowsInZOrder()) {
     if (!IsWindow(window) || (visibleOnly && !IsWindowVisible(window))) continue;
     WindowInfo info;
     info.window = window;
-    wchar_t buffer[WindowTextBufferSize] = {};
-    GetWindowTextW(window, buffer, WindowTextBufferSize);
-    info.title = WindowTextToGbk(buffer);
-    buffer[0] = L'\0';
-    GetClassNameW(window, buffer, WindowTextBufferSize);
-    info.className = WindowTextToGbk(buffer);
+    info.title = WindowTitle(window);
+    info.className = WindowClassName(window);
     DWORD processId = 0;
     info.threadId = static_cast<std::int32_t>(GetWindowThreadProcessId(window, &processId));
     info.processId = static_cast<std::int32_t>(processId);

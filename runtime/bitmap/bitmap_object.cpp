@@ -135,6 +135,10 @@ ByteSet BitmapToBmp(const BitmapObject& bitmap) {
 
 int BitmapBitDepth(const BitmapObject& bitmap) { return bitmap.bitDepth; }
 
+int BitmapWidth(const BitmapObject& bitmap) { return bitmap.width; }
+
+int BitmapHeight(const BitmapObject& bitmap) { return bitmap.height; }
+
 void BitmapDestroy(BitmapObject& bitmap) {
   bitmap.width = 0;
   bitmap.height = 0;

@@ -35,6 +35,9 @@ void BitmapSetPixel(BitmapObject& bitmap, int x, int y, std::uint32_t colour);
 ByteSet BitmapToBmp(const BitmapObject& bitmap);
 // 0 without a picture.
 int BitmapBitDepth(const BitmapObject& bitmap);
+// The picture's size in pixels; 0 without a picture.
+int BitmapWidth(const BitmapObject& bitmap);
+int BitmapHeight(const BitmapObject& bitmap);
 // Frees the picture; the object stays usable and has none.
 void BitmapDestroy(BitmapObject& bitmap);
 

@@ -6,7 +6,7 @@ target_link_libraries(tq_board_test_pictures PUBLIC tq_assistant)
 target_include_directories(tq_board_test_pictures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 tq_add_test(test_assistant_bitmap_packing SOURCES bitmap_and_packing_test.cpp LIBS tq_runtime)
-tq_add_test(test_assistant_board_classification SOURCES board_classification_test.cpp
+tq_add_test(test_assistant_board_classification SOURCES board_classification_test.cpp empty_cell_rule_test.cpp
             LIBS tq_board_test_pictures)
 tq_add_test(test_assistant_pairing SOURCES link_rule_test.cpp pair_search_test.cpp posted_clicks_test.cpp
             LIBS tq_assistant)

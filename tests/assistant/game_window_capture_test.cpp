@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -25,6 +26,28 @@ bool CloseColour(std::uint32_t a, std::uint32_t b) {
     if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2) return false;
   return true;
 }
+
+// The kinds a reading gives the pictures: numbered by first appearance, the empty cell 0.
+std::vector<int> KindsByFirstAppearance(const BoardPictures& pictures) {
+  std::map<int, int> kindOfPicture;
+  std::vector<int> kinds;
+  for (int picture : pictures) {
+    if (picture == EmptyPicture) {
+      kinds.push_back(0);
+      continue;
+    }
+    kinds.push_back(kindOfPicture.emplace(picture, static_cast<int>(kindOfPicture.size()) + 1).first->second);
+  }
+  return kinds;
+}
+
+std::vector<int> BoardKinds() {
+  std::vector<int> kinds;
+  for (const BoardCell& cell : board) kinds.push_back(cell.kind);
+  return kinds;
+}
+
+Text GameTitle() { return GbkFromUtf8("QQ 连连看角色 ") + std::to_string(GetCurrentProcessId()); }
 
 class GameWindowCaptureTest : public testing::Test {
  protected:
@@ -79,23 +102,98 @@ TEST_F(GameWindowCaptureTest, NoWindowGivesNoCapture) {
 
 TEST_F(GameWindowCaptureTest, HomeSearchFindsTheGameWindowAndReadsItsBoard) {
   const BoardPictures pictures = RandomBoardPictures(11, 90, 32);
-  const PictureWindow window(GbkFromUtf8("QQ 连连看角色 ") + std::to_string(GetCurrentProcessId()),
-                             RenderCapture(pictures));
+  const PictureWindow window(GameTitle(), RenderCapture(pictures));
 
   FindAndReadGameBoard();
   EXPECT_EQ(gameWindow, window.get());
-  std::map<int, int> kindOfPicture;
-  for (int index = 1; index <= BoardCellCount; ++index) {
-    const int picture = pictures[static_cast<std::size_t>(index - 1)];
-    int expected = 0;
-    if (picture != EmptyPicture) {
-      const auto known = kindOfPicture.emplace(picture, static_cast<int>(kindOfPicture.size()) + 1);
-      expected = known.first->second;
-    }
-    EXPECT_EQ(BoardCellAtIndex(index).kind, expected) << "cell " << index;
-  }
-  EXPECT_EQ(kindCount, static_cast<int>(kindOfPicture.size()));
+  const std::vector<int> kinds = KindsByFirstAppearance(pictures);
+  EXPECT_EQ(BoardKinds(), kinds);
+  EXPECT_EQ(kindCount, *std::max_element(kinds.begin(), kinds.end()));
   EXPECT_FALSE(emptyCellImage.empty());
+}
+
+TEST_F(GameWindowCaptureTest, OnlyACaptureThatCanShowTheBoardGivesTheEmptyCell) {
+  enum Reading { WholeBoard, BoardWithoutEmptyCell, NoTiles };
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    int show;
+    Reading reading;
+  };
+  // The last samples end at x 597 and y 564.
+  const Case cases[] = {
+      {"whole", CaptureWidth, CaptureHeight, SW_SHOWNOACTIVATE, WholeBoard},
+      {"just whole", 598, 565, SW_SHOWNOACTIVATE, WholeBoard},
+      {"minimised", CaptureWidth, CaptureHeight, SW_SHOWMINNOACTIVE, NoTiles},
+      {"hidden", CaptureWidth, CaptureHeight, SW_HIDE, NoTiles},
+      {"too narrow", 597, CaptureHeight, SW_SHOWNOACTIVATE, BoardWithoutEmptyCell},
+      {"too low", CaptureWidth, 564, SW_SHOWNOACTIVATE, BoardWithoutEmptyCell},
+  };
+  const BoardPictures pictures = RandomBoardPictures(13, 60, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeProgramGlobals();
+    InitProgramGlobals();
+    const PictureWindow window(GameTitle(), RenderCapture(pictures, c.width, c.height));
+    ShowWindow(window.get(), c.show);
+    PumpMessages();
+    gameWindow = window.get();
+    CaptureGameBoard();
+    const std::vector<int> kinds = BoardKinds();
+    switch (c.reading) {
+      case WholeBoard:
+        EXPECT_FALSE(emptyCellImage.empty());
+        EXPECT_EQ(kinds, KindsByFirstAppearance(pictures));
+        break;
+      case BoardWithoutEmptyCell:
+        // Every cell is a tile: the flat empty cells too, as a kind of their own.
+        EXPECT_TRUE(emptyCellImage.empty());
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), 0);
+        break;
+      case NoTiles:
+        EXPECT_TRUE(emptyCellImage.empty());
+        EXPECT_EQ(kinds, std::vector<int>(BoardCellCount, 0));
+        break;
+    }
+  }
+}
+
+TEST_F(GameWindowCaptureTest, MinimisedWindowShowsNoTilesOnceTheEmptyCellIsKnown) {
+  const BoardPictures pictures = RandomBoardPictures(15, 40, 30);
+  const PictureWindow window(GameTitle(), RenderCapture(pictures));
+  FindAndReadGameBoard();
+  const ByteSet emptyCell = emptyCellImage;
+  ASSERT_FALSE(emptyCell.empty());
+  // Its black samples would otherwise read as 209 tiles of one kind and be clicked blindly.
+  ShowWindow(window.get(), SW_SHOWMINNOACTIVE);
+  PumpMessages();
+  FindAndReadGameBoard();
+  EXPECT_EQ(BoardKinds(), std::vector<int>(BoardCellCount, 0));
+  EXPECT_EQ(emptyCellImage, emptyCell);
+}
+
+// Users press Home before they switch to the game: a first press on the minimised game must
+// leave every later reading as it would have been.
+TEST_F(GameWindowCaptureTest, HomeOnTheMinimisedGameSpoilsNoLaterReading) {
+  const BoardPictures pictures = RandomBoardPictures(14, 2, 30);
+  const PictureWindow window(GameTitle(), RenderCapture(pictures));
+  ShowWindow(window.get(), SW_SHOWMINNOACTIVE);
+  PumpMessages();
+  ASSERT_TRUE(IsIconic(window.get()));
+
+  FindAndReadGameBoard();
+  ASSERT_EQ(gameWindow, window.get());
+  EXPECT_TRUE(emptyCellImage.empty());
+
+  ShowWindow(window.get(), SW_SHOWNOACTIVATE);
+  PumpMessages();
+  ASSERT_FALSE(IsIconic(window.get()));
+  FindAndReadGameBoard();
+  // Four tiles on the board, not 209 cells of one black picture.
+  const std::vector<int> kinds = BoardKinds();
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), BoardCellCount - 4);
+  EXPECT_EQ(kinds, KindsByFirstAppearance(pictures));
 }
 
 TEST_F(GameWindowCaptureTest, CursorPositionRelativeToTheClientOrigin) {

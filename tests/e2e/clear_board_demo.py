@@ -1,5 +1,6 @@
 """The run command's body: the simulated game and Tilmarq side by side, Home pressed, and the
-board before and after, as numbers and as screenshots.
+board before and after, as numbers and as screenshots. Ends with a non-zero status, and says
+why, when the board does not end as the pairing rule predicts.
 
 usage: clear_board_demo.py --game EXE --tilmarq EXE --hot-key-probe EXE --wine-exec SCRIPT --out FOLDER
                            [game arguments]
@@ -8,8 +9,54 @@ usage: clear_board_demo.py --game EXE --tilmarq EXE --hot-key-probe EXE --wine-e
 import argparse
 import os
 import sys
+import time
 
 import e2e_session as e2e
+import pairing_rule as rule
+
+TIMEOUT_S = 90
+POLL_S = 0.01
+
+
+def settle_after_home(game, predicted_pairs):
+    """The game's state once the run is over (no tiles left, the predicted pairs all taken, or no
+    change for a span that grows with the run's longest pause), and the seconds from now to the
+    last tile removed (None when none was)."""
+    pressed = time.monotonic()
+    deadline = pressed + TIMEOUT_S
+    text, tiles, last_removal = None, game.state().tiles_left, None
+    since, longest_pause = pressed, 0.0
+    while time.monotonic() < deadline:
+        state = game.state()
+        now = time.monotonic()
+        if state.tiles_left != tiles:
+            tiles, last_removal = state.tiles_left, now
+        if state.tiles_left == 0 or state.removed == predicted_pairs:
+            return state, (last_removal - pressed) if last_removal is not None else None
+        if state.text != text:
+            longest_pause = max(longest_pause, now - since)
+            text, since = state.text, now
+        elif now - since >= max(e2e.SETTLE_QUIET_MIN, e2e.SETTLE_QUIET_FACTOR * longest_pause):
+            return state, (last_removal - pressed) if last_removal is not None else None
+        time.sleep(POLL_S)
+    raise AssertionError("the game's board kept changing for %g s" % TIMEOUT_S)
+
+
+def differences(before, after):
+    """Why the board did not end as predicted; empty when it did."""
+    predicted_pairs, predicted_rows = rule.predict(before.board)
+    reasons = []
+    if after.board != predicted_rows:
+        wrong = sum(a != p for ar, pr in zip(after.board, predicted_rows) for a, p in zip(ar, pr))
+        reasons.append("%d cells differ from the prediction (%d tiles left, %d predicted)"
+                       % (wrong, after.tiles_left, sum(k != 0 for r in predicted_rows for k in r)))
+    elif after.removed != predicted_pairs:
+        reasons.append("pairs removed in another order than predicted")
+    if after.clicks_rejected:
+        reasons.append("%d clicks did not make a pair" % after.clicks_rejected)
+    if after.clicks_on_empty:
+        reasons.append("%d clicks hit empty cells" % after.clicks_on_empty)
+    return reasons
 
 
 def main():
@@ -28,12 +75,20 @@ def main():
         session.shot("before")
         print("tiles before: %d" % before.tiles_left, flush=True)
         e2e.press_home(tilmarq.main_window)
-        after = game.wait_until_settled()
+        predicted_pairs, _ = rule.predict(before.board)
+        after, last_removal = settle_after_home(game, predicted_pairs)
         session.shot("after")
         print("tiles after:  %d" % after.tiles_left)
         print("pairs removed: %d, clicks rejected: %d, clicks on empty cells: %d"
               % (after.pairs_removed, after.clicks_rejected, after.clicks_on_empty))
+        if last_removal is not None:
+            print("Home to the last tile removed: about %.0f ms" % (1000 * last_removal))
         print("screenshots: %s, %s" % (os.path.join(args.out, "before.png"), os.path.join(args.out, "after.png")))
+        reasons = differences(before, after)
+        if reasons:
+            print("the board did not end as predicted: %s" % "; ".join(reasons), file=sys.stderr)
+            return 1
+        print("the board ended as predicted")
     except AssertionError as failure:
         print("the run did not complete: %s" % failure, file=sys.stderr)
         return 1

@@ -7,7 +7,9 @@ usage: e2e_cases.py CASE --game simulated_game.exe --tilmarq tilmarq.exe --hot-k
 """
 
 import argparse
+import os
 import random
+import subprocess
 import sys
 
 import e2e_session as e2e
@@ -17,6 +19,7 @@ KINDS = 36
 DENSE_SEED = 1  # the rule leaves 182 of its 208 tiles
 FULL_BOARD_PAIRS = 104
 SLOW_PAIR_MS = 40
+MINIMISED_WINDOW_SIZE = (160, 24)  # as Wine shows a minimised window without a window manager
 
 
 def tiles(rows):
@@ -198,12 +201,44 @@ def case_game_closed_during_run(session):
     clear_with_home(session, tilmarq, "next-game")
 
 
+def minimised_game_window():
+    """The simulated game's window while it is minimised: a small iconic window."""
+    mine = e2e.visible_windows("simulated_game.exe")
+    return [w for w in mine if e2e.GAME_TITLE in w.name and (w.width, w.height) == MINIMISED_WINDOW_SIZE]
+
+
+def case_home_on_minimised_game(session):
+    """Users press Home before they switch to the game: the press on the minimised game clicks
+    nothing, and the press after it is restored clears the board as predicted."""
+    tilmarq = session.start_tilmarq()
+    game = e2e.Game(session, "game", ["--board", write_board(session, "game", clearable_board(40)), "--minimised"])
+    session.processes.append(game)
+    e2e.wait_for(lambda: os.path.exists(game.state_path) or not game.alive(), 30, "the minimised game's first state")
+    check(game.alive(), "the game ended at start")
+    e2e.wait_for(minimised_game_window, 30, "the game's minimised window")
+    start = game.state()
+    e2e.press_home(tilmarq.main_window)
+    tilmarq.round_trip()  # the press on the minimised game has been handled
+    check(minimised_game_window(), "the game was restored before the first press was read")
+    check(game.state().clicks == 0, "the press on the minimised game clicked %d times" % game.state().clicks)
+    # As a click on its taskbar button does.
+    restore = subprocess.run([session.wine_exec, session.game_exe, "--restore"], stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=60, env=dict(os.environ, LC_ALL=e2e.CHINESE_LOCALE))
+    check(restore.returncode == 0, "the game could not be restored: %r" % restore.stderr)
+    game.wait_until_shown()
+    e2e.press_home(tilmarq.main_window)
+    end = run_to_the_end(tilmarq, game, start)
+    check_as_predicted(start, end)
+    check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
+
+
 CASES = {
     "clears_board": case_clears_board,
     "stuck_dense_board": case_stuck_dense_board,
     "no_game_window": case_no_game_window,
     "second_home_during_run": case_second_home_during_run,
     "game_closed_during_run": case_game_closed_during_run,
+    "home_on_minimised_game": case_home_on_minimised_game,
 }
 
 

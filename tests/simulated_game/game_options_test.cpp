@@ -8,7 +8,7 @@ TEST(GameOptions, ReadsEveryOption) {
   std::string error;
   const auto options = ParseGameOptions({L"--seed", L"4000000000", L"--pairs", L"104", L"--kinds", L"30",
                                          L"--board", L"Z:\\b.txt", L"--state", L"Z:\\s.txt", L"--pos", L"-5", L"7",
-                                         L"--pair-delay-ms", L"25", L"--close-after-pairs", L"3"},
+                                         L"--pair-delay-ms", L"25", L"--close-after-pairs", L"3", L"--minimised"},
                                         error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_EQ(options->seed, 4000000000u);
@@ -20,6 +20,10 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_EQ(options->top, 7);
   EXPECT_EQ(options->pairDelayMs, 25);
   EXPECT_EQ(options->closeAfterPairs, 3);
+  EXPECT_TRUE(options->minimised);
+  EXPECT_FALSE(options->restore);
+  ASSERT_TRUE(ParseGameOptions({L"--restore"}, error).has_value()) << error;
+  EXPECT_TRUE(ParseGameOptions({L"--restore"}, error)->restore);
 }
 
 TEST(GameOptions, RefusesBadArguments) {

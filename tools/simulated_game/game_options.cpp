@@ -82,6 +82,10 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arg
     } else if (name == L"--close-after-pairs") {
       if (!number(name, 0, GameMaxPairs, value)) return std::nullopt;
       options.closeAfterPairs = static_cast<int>(value);
+    } else if (name == L"--minimised") {
+      options.minimised = true;
+    } else if (name == L"--restore") {
+      options.restore = true;
     } else {
       error = "unknown argument \"" + Narrow(name) + "\"";
       return std::nullopt;

@@ -18,11 +18,14 @@ struct GameOptions {
   int top = 20;
   int pairDelayMs = 0;       // pause after each removed pair, to stretch a run out
   int closeAfterPairs = 0;   // close the window once this many pairs are gone; 0 = never
+  bool minimised = false;    // the window opens minimised, as a game the user has put away
+  bool restore = false;      // no game: restore the running game's minimised window, then end
 };
 
 inline constexpr const char* GameUsage =
     "usage: simulated_game [--seed N] [--pairs N] [--kinds N] [--board FILE] [--state FILE]\n"
-    "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N]\n";
+    "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N] [--minimised]\n"
+    "       simulated_game --restore\n";
 
 // Arguments without the program name. On a bad argument returns nothing and says why.
 std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arguments, std::string& error);

@@ -25,6 +25,11 @@ void FillRect32(std::uint32_t* pixels, const PixelRect& rect, GamePixel colour) 
 
 }  // namespace
 
+bool RestoreRunningGame() {
+  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  return game && PostMessageW(game, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
 GameWindow::GameWindow(const GameOptions& options, const GameBoard& board) : options_(options) {
   play_.board = board;
   for (int kind = 1; kind <= GamePictureCount; ++kind) pictures_.push_back(TileFacePixels(kind));
@@ -63,7 +68,7 @@ bool GameWindow::Open() {
   if (!window_) return false;
   SetWindowTextW(window_, GbkToWide(GbkFromUtf8("连连看角色 · 模拟对局")).c_str());
   DrawBoard();
-  ShowWindow(window_, SW_SHOWNORMAL);
+  ShowWindow(window_, options_.minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
   UpdateWindow(window_);
   WriteState();
   return true;

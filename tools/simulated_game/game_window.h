@@ -11,6 +11,10 @@
 #include "runtime/win_handles.h"
 #include "tile_pictures.h"
 
+// Restores the running game's window as a click on its taskbar button does; false when no game
+// runs.
+bool RestoreRunningGame();
+
 class GameWindow {
  public:
   GameWindow(const GameOptions& options, const GameBoard& board);

@@ -51,6 +51,11 @@ int main() {
     std::fprintf(stderr, "simulated_game: %s\n%s", error.c_str(), GameUsage);
     return BadArguments;
   }
+  if (options->restore) {
+    if (RestoreRunningGame()) return 0;
+    std::fprintf(stderr, "simulated_game: no game is running\n");
+    return NoWindow;
+  }
   const std::optional<GameBoard> board = LoadBoard(*options, error);
   if (!board) {
     std::fprintf(stderr, "simulated_game: %s\n", error.c_str());

@@ -1,6 +1,7 @@
 // Figures for reading the board and pairing: capture, classification next to its
-// straightforward form (results checked equal), one pairing tick and a whole pairing run, and a
-// Home press on the simulated game until the game has played every click.
+// straightforward form (results checked equal), one pairing tick and a whole pairing run, and
+// each stage of a Home press on the simulated game, the fast way and the straightforward way,
+// with the window found, the board read and the clicks played compared.
 
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 #include "assistant/main_window.h"
 #include "assistant/pair_finding.h"
 #include "assistant/pair_search.h"
+#include "assistant/pair_timer.h"
 #include "assistant/program_globals.h"
 #include "assistant/window_search.h"
 #include "board_pictures.h"
@@ -23,6 +25,7 @@
 #include "runtime/capture/window_capture.h"
 #include "runtime/form/form_window.h"
 #include "straightforward_classification.h"
+#include "straightforward_search.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int ClassificationRuns = 20;
 constexpr int PairingRuns = 50;
 constexpr DWORD SimulatedGameTimeoutMs = 60000;
+constexpr int HomePresses = 5;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -208,66 +212,221 @@ void DispatchPending() {
 
 bool SimulatedGameBuilt() { return GetFileAttributesW(SimulatedGamePath().c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void BenchmarkSimulatedGame(int pairs, unsigned seed) {
-  const std::wstring gamePath = SimulatedGamePath();
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring stateFile = std::wstring(temp) + L"tq_board_benchmark_state.txt";
-  DeleteFileW(stateFile.c_str());
-  std::wstring commandLine = L"\"" + gamePath + L"\" --seed " + std::to_wstring(seed) + L" --pairs " +
-                             std::to_wstring(pairs) + L" --state \"" + stateFile + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION game{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &game)) {
-    std::printf("Home press to board cleared: the simulated game did not start\n");
-    return;
+// A simulated game of its own, shown and ready to be read.
+class SimulatedGame {
+ public:
+  SimulatedGame(int pairs, unsigned seed) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    stateFile_ = std::wstring(temp) + L"tq_board_benchmark_state.txt";
+    DeleteFileW(stateFile_.c_str());
+    std::wstring commandLine = L"\"" + SimulatedGamePath() + L"\" --seed " + std::to_wstring(seed) + L" --pairs " +
+                               std::to_wstring(pairs) + L" --state \"" + stateFile_ + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+      return;
+    CloseHandle(process_.hThread);
+    for (int attempt = 0; attempt < 1000 && (window_ == NoGameWindow || State().empty()); ++attempt) {
+      Sleep(10);
+      window_ = FindWindowByProcessClassTitle({}, {}, GameTitleFragment);
+    }
+    Sleep(200);  // its first picture on the screen
   }
-  CloseHandle(game.hThread);
-  HWND gameWindowFound = NoGameWindow;
-  for (int attempt = 0; attempt < 1000 && (gameWindowFound == NoGameWindow || ReadGameState(stateFile).empty());
-       ++attempt) {
-    Sleep(10);
-    gameWindowFound = FindWindowByProcessClassTitle({}, {}, GameTitleFragment);
+  ~SimulatedGame() {
+    if (!process_.hProcess) return;
+    if (window_ != NoGameWindow) PostMessageW(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hProcess);
+    DeleteFileW(stateFile_.c_str());
+  }
+  SimulatedGame(const SimulatedGame&) = delete;
+  SimulatedGame& operator=(const SimulatedGame&) = delete;
+
+  bool Ready() const { return window_ != NoGameWindow; }
+  std::map<std::string, int> State() const { return ReadGameState(stateFile_); }
+  // The removed pairs in order, as the state file lists them.
+  std::string RemovedPairs() const {
+    std::string text;
+    if (FILE* input = _wfopen(stateFile_.c_str(), L"rb")) {
+      char buffer[4096];
+      std::size_t got = 0;
+      while ((got = std::fread(buffer, 1, sizeof buffer, input)) > 0) text.append(buffer, got);
+      std::fclose(input);
+    }
+    const std::size_t removed = text.find("removed");
+    return removed == std::string::npos ? std::string() : text.substr(removed);
   }
 
-  DispatchPending();
-  const int tilesBefore = ReadGameState(stateFile)["tiles_left"];
-  const Clock::time_point start = Clock::now();
-  OnHotKeyFeedback(hotKeyId, 0);
-  const double boardRead = MillisecondsSince(start);
-  const int occupiedAtStart = OccupiedCells();
-  double timerStopped = 0;
-  double gameDone = 0;
-  std::map<std::string, int> state;
-  while (MillisecondsSince(start) < SimulatedGameTimeoutMs) {
-    DispatchPending();
-    if (timerStopped == 0 && MainWindow().TimerPeriod(pairTimer) == 0) timerStopped = MillisecondsSince(start);
-    if (timerStopped != 0) {
-      state = ReadGameState(stateFile);
-      if (state["clicks"] >= occupiedAtStart - OccupiedCells()) {
-        gameDone = MillisecondsSince(start);
-        break;
-      }
-    }
-    Sleep(1);
+ private:
+  std::wstring stateFile_;
+  PROCESS_INFORMATION process_{};
+  HWND window_ = NoGameWindow;
+};
+
+enum class Way { Fast, Straightforward };
+
+// Durations of the stages of one Home press, in ms.
+struct PressStages {
+  double search = 0;
+  double capture = 0;
+  double load = 0;
+  double classification = 0;
+  double firstTick = 0;  // from the timer's start to its first tick
+  double lastClick = 0;  // from the first tick's start to the last click posted
+  double BoardRead() const { return search + capture + load + classification; }
+  double LastClickPosted() const { return BoardRead() + firstTick + lastClick; }
+  void Add(const PressStages& other, int runs) {
+    search += other.search / runs;
+    capture += other.capture / runs;
+    load += other.load / runs;
+    classification += other.classification / runs;
+    firstTick += other.firstTick / runs;
+    lastClick += other.lastClick / runs;
   }
-  std::printf("Home press on the simulated game (%d pairs, seed %u), one run:\n"
-              "  board found and read %.3f ms, pair timer stopped after %.1f ms, game played every click after %.1f ms\n"
-              "  tiles %d before, %d after (the assistant predicts %d); %d clicks, %d rejected\n",
-              pairs, seed, boardRead, timerStopped, gameDone, tilesBefore,
-              state["tiles_left"], OccupiedCells(), state["clicks"], state["clicks_rejected"]);
-  if (gameWindowFound != NoGameWindow) PostMessageW(gameWindowFound, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(game.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(game.hProcess, 1);
-  CloseHandle(game.hProcess);
-  DeleteFileW(stateFile.c_str());
+};
+
+struct PressOutcome {
+  PressStages stages;
+  HWND window = NoGameWindow;
+  Reading reading;
+  std::string removedPairs;
+  int tilesLeft = 0;
+  int clicks = 0;
+  int rejected = 0;
+  int onEmpty = 0;
+};
+
+// One Home press in a fresh run of the assistant, its steps taken one by one: the fast way is
+// what OnHotKeyFeedback does, the straightforward way the same steps as first written.
+PressOutcome PressHome(SimulatedGame& game, Way way) {
+  PressOutcome outcome;
+  ResetReading({});
+  DispatchPending();
+  Clock::time_point at = Clock::now();
+  auto lap = [&at] {
+    const double ms = MillisecondsSince(at);
+    at = Clock::now();
+    return ms;
+  };
+  gameWindow = way == Way::Fast ? FindWindowByProcessClassTitle({}, {}, GameTitleFragment)
+                                : StraightforwardFindWindow({}, {}, GameTitleFragment);
+  outcome.stages.search = lap();
+  const ByteSet capture = CaptureWindowImage(gameWindow);
+  outcome.stages.capture = lap();
+  BitmapLoadBmp(*screenBitmap, capture);
+  outcome.stages.load = lap();
+  kindCount = 0;
+  if (way == Way::Fast)
+    CutBoard();
+  else
+    StraightforwardCutBoard();
+  outcome.stages.classification = lap();
+  outcome.window = gameWindow;
+  outcome.reading = CurrentReading();
+  const int occupiedAtStart = OccupiedCells();
+
+  SetPairTimerPeriod(PairTimerPeriodMs);
+  const Clock::time_point timerStart = Clock::now();
+  Clock::time_point firstTick{};
+  Clock::time_point lastClick{};
+  while (MainWindow().TimerPeriod(pairTimer) != 0 && MillisecondsSince(timerStart) < SimulatedGameTimeoutMs) {
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+      continue;
+    }
+    // The form's timers tick on its window with the control's index as their id.
+    const bool tick = msg.message == WM_TIMER && msg.hwnd == MainWindow().Handle() &&
+                      msg.wParam == static_cast<WPARAM>(pairTimer);
+    if (tick && firstTick == Clock::time_point{}) firstTick = Clock::now();
+    const int occupiedBefore = OccupiedCells();
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    if (tick && OccupiedCells() < occupiedBefore) lastClick = Clock::now();
+  }
+  if (firstTick != Clock::time_point{}) {
+    outcome.stages.firstTick = std::chrono::duration<double, std::milli>(firstTick - timerStart).count();
+    if (lastClick != Clock::time_point{})
+      outcome.stages.lastClick = std::chrono::duration<double, std::milli>(lastClick - firstTick).count();
+  }
+  // Every posted click played by the game.
+  const int clicksPosted = occupiedAtStart - OccupiedCells();
+  const Clock::time_point waitStart = Clock::now();
+  while (game.State()["clicks"] < clicksPosted && MillisecondsSince(waitStart) < SimulatedGameTimeoutMs) Sleep(10);
+  std::map<std::string, int> state = game.State();
+  outcome.removedPairs = game.RemovedPairs();
+  outcome.tilesLeft = state["tiles_left"];
+  outcome.clicks = state["clicks"];
+  outcome.rejected = state["clicks_rejected"];
+  outcome.onEmpty = state["clicks_on_empty"];
+  return outcome;
+}
+
+void PrintStage(const char* name, double fast, double straightforward) {
+  std::printf("  %-30s %9.2f ms %12.2f ms %8.1fx\n", name, fast, straightforward, straightforward / fast);
+}
+
+// Presses alternate between the ways, each on a fresh game dealt from the same seed.
+bool BenchmarkHomePress(int pairs, unsigned seed, int presses) {
+  PressStages fast, straightforward;
+  bool sameWindow = true, sameReading = true, sameClicks = true;
+  PressOutcome last;
+  for (int press = 0; press < presses; ++press) {
+    PressOutcome outcomes[2];
+    for (Way way : {Way::Fast, Way::Straightforward}) {
+      SimulatedGame game(pairs, seed);
+      if (!game.Ready()) {
+        std::printf("Home press on the simulated game: the game did not start\n");
+        return false;
+      }
+      outcomes[way == Way::Fast ? 0 : 1] = PressHome(game, way);
+    }
+    fast.Add(outcomes[0].stages, presses);
+    straightforward.Add(outcomes[1].stages, presses);
+    // The two games are two windows; each press must have found its own game.
+    sameWindow &= outcomes[0].window != NoGameWindow && outcomes[1].window != NoGameWindow;
+    sameReading &= outcomes[0].reading == outcomes[1].reading;
+    sameClicks &= outcomes[0].removedPairs == outcomes[1].removedPairs &&
+                  outcomes[0].clicks == outcomes[1].clicks && outcomes[0].rejected == outcomes[1].rejected &&
+                  outcomes[0].onEmpty == outcomes[1].onEmpty;
+    last = outcomes[0];
+  }
+  std::printf("Home press on the simulated game (%d pairs, seed %u), mean of %d presses each way, each on a fresh"
+              " game:\n  %-30s %12s %15s %9s\n",
+              pairs, seed, presses, "stage", "fast", "straightforward", "ratio");
+  PrintStage("window search", fast.search, straightforward.search);
+  PrintStage("capture", fast.capture, straightforward.capture);
+  PrintStage("load into the bitmap", fast.load, straightforward.load);
+  PrintStage("classification", fast.classification, straightforward.classification);
+  PrintStage("timer start to first tick", fast.firstTick, straightforward.firstTick);
+  PrintStage("first tick to last click", fast.lastClick, straightforward.lastClick);
+  PrintStage("Home to board read", fast.BoardRead(), straightforward.BoardRead());
+  PrintStage("Home to last click posted", fast.LastClickPosted(), straightforward.LastClickPosted());
+  std::printf("  window found: %s; board read: %s; clicks played: %s (%d clicks, %d rejected, %d on empty cells,"
+              " %d tiles left)\n",
+              sameWindow ? "each its game" : "MISSED", sameReading ? "identical" : "DIFFERENT",
+              sameClicks ? "identical" : "DIFFERENT", last.clicks, last.rejected, last.onEmpty, last.tilesLeft);
+  return sameWindow && sameReading && sameClicks;
+}
+
+// Search and classification on one game, both ways on the same screen: the same window found,
+// the same board read.
+bool CompareSearchOnGame() {
+  SimulatedGame game(40, 3);
+  const HWND fast = FindWindowByProcessClassTitle({}, {}, GameTitleFragment);
+  const HWND straightforward = StraightforwardFindWindow({}, {}, GameTitleFragment);
+  const bool same = fast == straightforward && fast != NoGameWindow;
+  std::printf("Window search on the simulated game: the same window both ways: %s\n", same ? "yes" : "NO");
+  return same;
 }
 
 }  // namespace
 
 int main() {
   InitProgramGlobals();
-  const bool same = BenchmarkClassification();
+  bool same = BenchmarkClassification();
   BenchmarkCapture();
   std::printf("Pairing (mean of %d; the pair timer's period is 1 ms, its ticks come every 10 ms or more):\n",
               PairingRuns);
@@ -279,8 +438,9 @@ int main() {
     FreeProgramGlobals();
     InitProgramGlobals();
     LoadStartupWindow(MainWindowDefinition());
-    BenchmarkSimulatedGame(40, 3);
-    BenchmarkSimulatedGame(104, 5);
+    same &= CompareSearchOnGame();
+    same &= BenchmarkHomePress(40, 3, HomePresses);
+    same &= BenchmarkHomePress(104, 5, HomePresses);
   } else {
     std::printf("Home press to board cleared: pending, the simulated game is not built\n");
   }

@@ -16,7 +16,7 @@ ByteSet StraightforwardCutTile(int column, int row) {
     for (int dy = 0; dy < TileSampleHeight; ++dy)
       BitmapSetPixel(*tile, dx, dy, BitmapGetPixel(*screenBitmap, x0 + dx, y0 + dy));
   ByteSet bytes = BitmapToBmp(*tile);
-  if (CompressBytes(bytes).size() < EmptyTilePackedSizeLimit && emptyCellImage.empty()) emptyCellImage = bytes;
+  if (PackedSizeMarksEmptyCell(CompressBytes(bytes).size()) && emptyCellImage.empty()) emptyCellImage = bytes;
   return bytes;
 }
 
