@@ -9,7 +9,7 @@
 #include "assistant/maker_values.h"
 #include "assistant/notices.h"
 #include "tests/assistant/notice_closer.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 namespace {
 
