@@ -222,7 +222,7 @@ void DuiButton::PaintFace(Gdiplus::GpGraphics* graphics, int state, std::uint32_
   const float width = rect.width;
   const float height = rect.height;
   RectF face{0, 0, width - 1, height - 1};
-  UniquePath clipPath;
+  UniqueGpPath clipPath;
   if (roundCorners != 0) {
     clipPath = CreateRoundRectPath(RectF{0, 0, width, height}, ClipCorner);
     SetClipPath(graphics, clipPath.get());
@@ -254,7 +254,7 @@ void DuiButton::Paint(DuiControl* control, int state, int startAlpha) {
   const float width = rect.width;
   const float height = rect.height;
 
-  if (canvas && OnCustomPaint(context, state) == 0) PaintFace(canvas, state, context.hostRef->skinColor);
+  if (canvas && OnCustomPaint(context, state) == 0) PaintFace(canvas, state, AsHost(context.hostRef)->skinColor);
 
   const float pressed = state == DuiButtonPressed ? 1.0f : 0.0f;
   RectF box{CaptionInset, CaptionInset, width - 2 * CaptionInset, height - 2 * CaptionInset};

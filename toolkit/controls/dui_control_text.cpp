@@ -9,6 +9,7 @@
 #include "toolkit/core/dui_string_format.h"
 #include "toolkit/core/gdiplus_text.h"
 #include "toolkit/core/toolkit_globals.h"
+#include "toolkit/host/dui_host.h"
 #include "toolkit/paint/dui_colors.h"
 
 using namespace Gdiplus::DllExports;
@@ -105,5 +106,6 @@ std::uint32_t AutoCaptionColor(std::uint32_t textColor, bool darkBackground) {
 
 std::uint32_t CaptionColor(std::uint32_t textColor, int autoTextColor, HWND hostWindow, const RectF& rect) {
   if (autoTextColor == 0) return textColor;
-  return AutoCaptionColor(textColor, PickTextColor(hostWindow, rect));
+  const DuiHost* host = GetHostRef(hostWindow);
+  return AutoCaptionColor(textColor, PickTextColor(host != nullptr ? host->backgroundDC : nullptr, rect));
 }

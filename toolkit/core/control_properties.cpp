@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_host.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ Text DuiControl::ToolTip(std::optional<Text> text, int apply) {
 }
 
 void DuiControl::UpdateToolTip(const Text& text) {
-  if (DuiHost* liveHost = AsLiveHost(host)) liveHost->SetControlToolTip(selfRef, &text);
+  if (DuiControlHost* liveHost = AsLiveHost(host)) liveHost->SetControlToolTip(selfRef, &text);
 }
 
 void DuiControl::BindEvent(UINT event, DuiEventRoutine routine) {

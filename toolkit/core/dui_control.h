@@ -16,7 +16,7 @@
 #include "toolkit/core/rect_f.h"
 
 class DuiControl;
-class DuiHost;
+class DuiControlHost;
 
 // Control kinds (the class codes of the control classes).
 inline constexpr int DuiKindCaptionButton = 1;
@@ -85,7 +85,7 @@ class DuiControl {
   int currentAlpha = 0;
   UniqueGpBitmap bitmap;
   UniqueGpGraphics graphics;
-  DuiHost* host = nullptr;
+  DuiControlHost* host = nullptr;
   int targetAlpha = 0;
   UniqueGpBitmap fadeSnapshot;
   int fadeInterval = 0;

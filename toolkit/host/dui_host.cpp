@@ -62,8 +62,10 @@ void DeleteRegion(Gdiplus::GpRegion*& region) {
   region = nullptr;
 }
 
+DuiHost* GetHostRef(HWND window) { return AsHost(GetControlHost(window)); }
+
 LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  DuiHost* host = AsLiveHost(GetPropA(window, DuiHostProperty));
+  DuiHost* host = GetHostRef(window);
   if (host == nullptr || host->window != window || !host->thunkInstalled) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
