@@ -403,14 +403,13 @@ TEST(TextColour, PickedFromTheSkinUnderTheControl) {
     TestWindow window;
     DuiHost host;
     host.SetOnPaint([&](HWND, Gdiplus::GpGraphics* graphics, int, int) {
-      UniqueBrush black = CreateArgbBrush(0xFF000000);
+      UniqueGpBrush black = CreateArgbBrush(0xFF000000);
       GdipFillRectangle(graphics, black.get(), 0, 0, c.blackWidth, 200);
     });
     ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
-    EXPECT_EQ(PickTextColor(window.get(), RectF{0, 0, 100, 100}), c.white);
+    EXPECT_EQ(PickTextColor(host.backgroundDC, RectF{0, 0, 100, 100}), c.white);
   }
-  TestWindow plain;
-  EXPECT_FALSE(PickTextColor(plain.get(), RectF{0, 0, 100, 100}));
+  EXPECT_FALSE(PickTextColor(nullptr, RectF{0, 0, 100, 100})) << "no background to read";
 }
 
 TEST(WindowText, AtMost255Bytes) {
