@@ -18,6 +18,9 @@
 class DuiControl;
 class DuiControlHost;
 
+// Each tick of a control's fade timer raises its alpha by this much.
+inline constexpr int FadeStep = 51;
+
 // Control kinds (the class codes of the control classes).
 inline constexpr int DuiKindCaptionButton = 1;
 inline constexpr int DuiKindButton = 2;
@@ -65,7 +68,7 @@ using DuiEventTable = std::vector<DuiEventBinding>;
 
 class DuiControl {
  public:
-  // Fields shared by every control class, in their documented order.
+  // Fields shared by every control class.
   HWND hostWindow = nullptr;
   DuiControl* selfRef = nullptr;  // nullptr: not created
   DuiParentRef parent;
