@@ -14,6 +14,7 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
+#include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/dui_messages.h"
 #include "toolkit/core/image_bytes.h"
@@ -43,9 +44,8 @@ struct DuiAccelerator {
   int charCode = 0;  // only the low byte is compared
 };
 
-// The host's one tooltip tool; sent to the tooltip window as a TOOLINFOA.
+// The host's one tooltip tool.
 struct DuiToolTipInfo {
-  UINT size = 0;
   UINT flags = 0;
   HWND window = nullptr;
   UINT_PTR toolId = 0;
@@ -137,13 +137,13 @@ class DuiHost : public DuiControlHost {
   virtual void SetOnLostFocus(DuiControlRoutine routine);
 
   // True while this host is attached to a window (its procedure installed).
-  bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && thunkInstalled; }
+  bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && procedureInstalled; }
 
   HWND window = nullptr;
   DuiHost* selfRef = nullptr;
   WNDPROC previousWndProc = nullptr;
   // SubclassProc is the window's procedure: set by Attach, cleared by OnDestroy.
-  bool thunkInstalled = false;
+  bool procedureInstalled = false;
   int mouseCaptured = 0;
   HBITMAP memoryBitmap = nullptr;
   HBITMAP memoryOldBitmap = nullptr;
@@ -177,7 +177,7 @@ class DuiHost : public DuiControlHost {
   std::vector<std::unique_ptr<DuiControl>> captionButtons;
   DuiRedrawQueue redrawQueue;
   DuiToolTipInfo toolTipInfo;
-  std::unique_ptr<DuiControl> captionLabel;
+  std::unique_ptr<DuiLabel> captionLabel;
   DuiPaintRoutine onPaint;
   DuiMessageRoutine onMessage;
   DuiControlRoutine onMouseDown;
@@ -197,7 +197,6 @@ class DuiHost : public DuiControlHost {
   DuiControl* OwnControl(const void* candidate) const;
   LRESULT PassOn(UINT message, WPARAM wparam, LPARAM lparam);
   void FillMinMaxInfo(MINMAXINFO* info) const;
-  TTTOOLINFOA ToolTipInfoForWindow() const;
   void StepSkinCrossFade(UINT_PTR timerId);
   void BuildCaption();
 };

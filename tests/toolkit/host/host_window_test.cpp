@@ -44,7 +44,7 @@ TEST(HostCaption, SetTextGoesToTheCaptionLabel) {
   ASSERT_EQ(host.Attach(window.get(), options), 1);
   const std::wstring caption = GbkToWide(GbkFromUtf8("连连看助手"));
   EXPECT_EQ(SendMessageW(window.get(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption.c_str())), 1);
-  auto* label = dynamic_cast<DuiLabel*>(host.captionLabel.get());
+  DuiLabel* label = host.captionLabel.get();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->caption, GbkFromUtf8("连连看助手"));
   EXPECT_EQ(GetWindowTextAnsi(window.get()), "Tilmarq") << "the window's own text stays";
