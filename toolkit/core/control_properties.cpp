@@ -9,8 +9,8 @@
 
 namespace {
 
-// Disabling dims the target opacity by this factor and enabling undoes it; with truncation the
-// round trip drifts (255 -> 242 -> 254), which is how the toolkit has always behaved.
+// Disabling dims the target opacity by this factor and enabling divides it back out. The opacity
+// is a whole number truncated at each step, so a round trip drifts (255 -> 242 -> 254).
 inline constexpr double DisabledAlphaFactor = 0.95;
 // A size change smaller than this keeps the control's bitmap.
 inline constexpr double SizeChangeEpsilon = 1e-7;
