@@ -1,6 +1,6 @@
 #pragma once
-// The maker's own values, kept together: the page opened on exit, the download site named in
-// the window, and the contact number. Neutral placeholders until the maker fills them in.
+// The maker's own values in one place, so that another maker's build changes only this file: the
+// page opened on exit, the download site named in the window, and the contact number.
 
 inline constexpr const char* ExitWebAddress = "https://www.example.com/tilmarq";
 inline constexpr const char* DownloadHostName = "www.example.com";

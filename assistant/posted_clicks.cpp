@@ -7,7 +7,8 @@ constexpr std::int32_t ClickOffsetX = -2;
 constexpr std::int32_t ClickPitchY = 34;
 constexpr std::int32_t ClickOffsetY = 163;
 
-// The wParam values this routine has always posted; the game reads only the left button's.
+// The key-state wParam of each posted message. The game reads only the left button's, so the
+// others need not describe the buttons' real state.
 constexpr WPARAM MoveParam = 2;
 constexpr WPARAM LeftDownParam = 1;
 constexpr WPARAM RightParam = 2;

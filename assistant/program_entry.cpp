@@ -2,7 +2,7 @@
 
 #include "assistant/main_window.h"
 #include "assistant/program_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 void MainWindowModuleInitBody() {}
 

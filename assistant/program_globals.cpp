@@ -1,6 +1,6 @@
 #include "assistant/program_globals.h"
 
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 HWND gameWindow = nullptr;
 std::int32_t hotKeyId = 0;

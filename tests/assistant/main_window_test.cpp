@@ -11,7 +11,7 @@
 #include "runtime/kit/choicebox_ex.h"
 #include "tests/assistant/notice_closer.h"
 #include "tests/runtime/fake_sound_output.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 namespace {
 

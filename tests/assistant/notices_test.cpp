@@ -18,8 +18,8 @@
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/gdiplus_text.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
 #include "toolkit/host/dui_host.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "runtime/form/form_definition.h"
 #include "runtime/music/wave_sound.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 #include "toolkit/menu/dui_popup_menu.h"
 
 namespace {

@@ -27,7 +27,6 @@ constexpr int ClipCorner = 4;
 constexpr float FaceCorner = 3;
 constexpr float CaptionInset = 3;
 constexpr float FocusFrameInset = 2;
-constexpr std::uint32_t FocusFrameColor = 0x78000000;  // black at alpha 120
 
 // Start alphas of the cross-fades.
 constexpr int FadeFromEnterOrLeave = 51;
@@ -35,7 +34,6 @@ constexpr int FadeFromLostFocus = 102;
 constexpr int FadeFromPressOrRelease = 153;
 constexpr int FadeFromGotFocus = 204;
 constexpr int NoFade = 255;
-constexpr int FadeStep = 51;
 
 }  // namespace
 
@@ -166,63 +164,13 @@ Text DuiButton::Caption(std::optional<Text> text) {
   return caption;
 }
 
-std::uint32_t DuiButton::TextColor(std::optional<std::uint32_t> value) {
-  return StoreAndRepaint(*this, textColor, value);
-}
-
-int DuiButton::TextEffect(std::optional<int> value) { return StoreAndRepaint(*this, textEffect, value); }
-
-void DuiButton::ReplaceFont(Gdiplus::GpFont* newFont) {
-  font.Reset(newFont);
-  MeasureText();
-  Invalidate();
-}
-
-Text DuiButton::FontName(std::optional<Text> face) {
-  if (face) ReplaceFont(CreateFontLike(font.get(), *face, std::nullopt, std::nullopt));
-  return GetFontFaceName(font.get());
-}
-
-int DuiButton::FontStyle(std::optional<int> style) {
-  if (style) ReplaceFont(CreateFontLike(font.get(), std::nullopt, std::nullopt, *style));
-  return GetFontStyle(font.get());
-}
-
-int DuiButton::FontSize(std::optional<int> pixels) {
-  if (pixels) ReplaceFont(CreateFontLike(font.get(), std::nullopt, static_cast<float>(*pixels), std::nullopt));
-  return static_cast<int>(GetFontSize(font.get()));
-}
-
-Gdiplus::GpFont* DuiButton::Font(std::optional<Gdiplus::GpFont*> value) {
-  if (value) ReplaceFont(*value);
-  return font.get();
-}
-
-Gdiplus::GpStringFormat* DuiButton::TextFormat(std::optional<Gdiplus::GpStringFormat*> value) {
-  if (value) {
-    // Taking over the format already held must not delete it.
-    if (*value != stringFormat.get()) stringFormat.reset(*value);
-    MeasureText();
-    Invalidate();
-  }
-  return stringFormat.get();
-}
-
-std::uint32_t DuiButton::EffectColor(std::optional<std::uint32_t> value) {
-  return StoreAndRepaint(*this, effectColor, value);
-}
-
 int DuiButton::RoundCorners(std::optional<int> value) { return StoreAndRepaint(*this, roundCorners, value); }
-
-int DuiButton::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(*this, autoTextColor, value); }
-
-void DuiButton::ReleaseFont() { font.Release(); }
 
 void DuiButton::PaintFace(Gdiplus::GpGraphics* graphics, int state, std::uint32_t skin) {
   const float width = rect.width;
   const float height = rect.height;
   RectF face{0, 0, width - 1, height - 1};
-  UniquePath clipPath;
+  UniqueGpPath clipPath;
   if (roundCorners != 0) {
     clipPath = CreateRoundRectPath(RectF{0, 0, width, height}, ClipCorner);
     SetClipPath(graphics, clipPath.get());
@@ -254,7 +202,7 @@ void DuiButton::Paint(DuiControl* control, int state, int startAlpha) {
   const float width = rect.width;
   const float height = rect.height;
 
-  if (canvas && OnCustomPaint(context, state) == 0) PaintFace(canvas, state, context.hostRef->skinColor);
+  if (canvas && OnCustomPaint(context, state) == 0) PaintFace(canvas, state, AsHost(context.hostRef)->skinColor);
 
   const float pressed = state == DuiButtonPressed ? 1.0f : 0.0f;
   RectF box{CaptionInset, CaptionInset, width - 2 * CaptionInset, height - 2 * CaptionInset};

@@ -52,39 +52,18 @@ struct DuiButtonOptions {
   std::optional<int> visible{};
 };
 
-class DuiButton : public DuiControl {
+class DuiButton : public DuiTextControl {
  public:
   int paintedState = DuiButtonNormal;
-  Text caption;
-  DuiControlFont font;
-  int textEffect = 0;
-  std::uint32_t textColor = 0;
   int roundCorners = 0;
-  UniqueGpStringFormat stringFormat;
-  std::uint32_t effectColor = 0;
-  int textWidth = 0;
-  int textHeight = 0;
-  int autoTextColor = 0;
 
   LRESULT OnEvent(DuiControl* target, UINT event, WPARAM wparam, LPARAM lparam) override;
-  virtual void MeasureText();
+  void MeasureText() override;
   // Nullptr when the control cannot be created on parent.
   virtual DuiButton* Create(DuiParentRef parent, int left, int top, int width, int height,
                             const DuiButtonOptions& options = {});
   virtual Text Caption(std::optional<Text> text = std::nullopt);
-  virtual std::uint32_t TextColor(std::optional<std::uint32_t> value = std::nullopt);
-  virtual int TextEffect(std::optional<int> value = std::nullopt);
-  virtual Text FontName(std::optional<Text> face = std::nullopt);
-  virtual int FontStyle(std::optional<int> style = std::nullopt);
-  virtual int FontSize(std::optional<int> pixels = std::nullopt);
-  // The button takes a given font over.
-  virtual Gdiplus::GpFont* Font(std::optional<Gdiplus::GpFont*> value = std::nullopt);
-  // The button takes a given format over and deletes its old one.
-  virtual Gdiplus::GpStringFormat* TextFormat(std::optional<Gdiplus::GpStringFormat*> value = std::nullopt);
-  virtual std::uint32_t EffectColor(std::optional<std::uint32_t> value = std::nullopt);
   virtual int RoundCorners(std::optional<int> value = std::nullopt);
-  virtual int AutoTextColor(std::optional<int> value = std::nullopt);
-  virtual void ReleaseFont();
   // Paints the look of state; the fade to the new look starts at startAlpha.
   virtual void Paint(DuiControl* control, int state, int startAlpha);
   // Hooks for derived buttons. A non-zero OnCustomPaint replaces the face; a non-zero
@@ -95,6 +74,5 @@ class DuiButton : public DuiControl {
   virtual LRESULT OnPreEvent(DuiControl* target, UINT event, WPARAM wparam, LPARAM lparam);
 
  private:
-  void ReplaceFont(Gdiplus::GpFont* newFont);
   void PaintFace(Gdiplus::GpGraphics* graphics, int state, std::uint32_t skin);
 };

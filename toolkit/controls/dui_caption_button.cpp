@@ -12,7 +12,6 @@ namespace {
 constexpr int EnterStartAlpha = 102;
 constexpr int PressStartAlpha = 153;
 constexpr int LeaveStartAlpha = 0;
-constexpr int FadeStep = 51;
 // The host captures the mouse for a control that answers its mouse-down query with 0.
 constexpr LRESULT TakeTheMouse = 0;
 

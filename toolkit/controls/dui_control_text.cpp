@@ -9,6 +9,7 @@
 #include "toolkit/core/dui_string_format.h"
 #include "toolkit/core/gdiplus_text.h"
 #include "toolkit/core/toolkit_globals.h"
+#include "toolkit/host/dui_host.h"
 #include "toolkit/paint/dui_colors.h"
 
 using namespace Gdiplus::DllExports;
@@ -105,5 +106,56 @@ std::uint32_t AutoCaptionColor(std::uint32_t textColor, bool darkBackground) {
 
 std::uint32_t CaptionColor(std::uint32_t textColor, int autoTextColor, HWND hostWindow, const RectF& rect) {
   if (autoTextColor == 0) return textColor;
-  return AutoCaptionColor(textColor, PickTextColor(hostWindow, rect));
+  const DuiHost* host = GetHostRef(hostWindow);
+  return AutoCaptionColor(textColor, PickTextColor(host != nullptr ? host->backgroundDC : nullptr, rect));
 }
+
+std::uint32_t DuiTextControl::TextColor(std::optional<std::uint32_t> value) {
+  return StoreAndRepaint(*this, textColor, value);
+}
+
+int DuiTextControl::TextEffect(std::optional<int> value) { return StoreAndRepaint(*this, textEffect, value); }
+
+std::uint32_t DuiTextControl::EffectColor(std::optional<std::uint32_t> value) {
+  return StoreAndRepaint(*this, effectColor, value);
+}
+
+int DuiTextControl::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(*this, autoTextColor, value); }
+
+void DuiTextControl::ReplaceFont(Gdiplus::GpFont* newFont) {
+  font.Reset(newFont);
+  MeasureText();
+  Invalidate();
+}
+
+Text DuiTextControl::FontName(std::optional<Text> face) {
+  if (face) ReplaceFont(CreateFontLike(font.get(), *face, std::nullopt, std::nullopt));
+  return GetFontFaceName(font.get());
+}
+
+int DuiTextControl::FontStyle(std::optional<int> style) {
+  if (style) ReplaceFont(CreateFontLike(font.get(), std::nullopt, std::nullopt, *style));
+  return GetFontStyle(font.get());
+}
+
+int DuiTextControl::FontSize(std::optional<int> pixels) {
+  if (pixels) ReplaceFont(CreateFontLike(font.get(), std::nullopt, static_cast<float>(*pixels), std::nullopt));
+  return static_cast<int>(GetFontSize(font.get()));
+}
+
+Gdiplus::GpFont* DuiTextControl::Font(std::optional<Gdiplus::GpFont*> value) {
+  if (value) ReplaceFont(*value);
+  return font.get();
+}
+
+Gdiplus::GpStringFormat* DuiTextControl::TextFormat(std::optional<Gdiplus::GpStringFormat*> value) {
+  if (value) {
+    // Taking over the format already held must not delete it.
+    if (*value != stringFormat.get()) stringFormat.reset(*value);
+    MeasureText();
+    Invalidate();
+  }
+  return stringFormat.get();
+}
+
+void DuiTextControl::ReleaseFont() { font.Release(); }

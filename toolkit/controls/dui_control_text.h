@@ -10,6 +10,9 @@
 #include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/rect_f.h"
 
+// Black at alpha 120: the dashed frame around a text control that shows the keyboard focus.
+inline constexpr std::uint32_t FocusFrameColor = 0x78000000;
+
 // Black at alpha 210: the caption colour when none is given.
 inline constexpr std::uint32_t DuiDefaultTextColor = 0xD2000000;
 inline constexpr int DuiDefaultCaptionFontSize = 12;
@@ -80,3 +83,37 @@ CaptionSize MeasureCaption(Gdiplus::GpGraphics* graphics, const Text& caption, G
 // chosen against what lies under the control.
 std::uint32_t CaptionColor(std::uint32_t textColor, int autoTextColor, HWND hostWindow, const RectF& rect);
 std::uint32_t AutoCaptionColor(std::uint32_t textColor, bool darkBackground);
+
+// The push button and the label: a caption drawn in a font and a string format, in a colour and
+// with an effect, and the setters they share. A new font or format measures the caption again;
+// every change repaints the control.
+class DuiTextControl : public DuiControl {
+ public:
+  Text caption;
+  DuiControlFont font;
+  UniqueGpStringFormat stringFormat;
+  std::uint32_t textColor = 0;
+  int textEffect = 0;
+  std::uint32_t effectColor = 0;
+  int autoTextColor = 0;
+  int textWidth = 0;
+  int textHeight = 0;
+
+  // Fills textWidth and textHeight from the caption, the font and the format.
+  virtual void MeasureText() = 0;
+  virtual std::uint32_t TextColor(std::optional<std::uint32_t> value = std::nullopt);
+  virtual int TextEffect(std::optional<int> value = std::nullopt);
+  virtual std::uint32_t EffectColor(std::optional<std::uint32_t> value = std::nullopt);
+  virtual int AutoTextColor(std::optional<int> value = std::nullopt);
+  virtual Text FontName(std::optional<Text> face = std::nullopt);
+  virtual int FontStyle(std::optional<int> style = std::nullopt);
+  virtual int FontSize(std::optional<int> pixels = std::nullopt);
+  // The control takes a given font over.
+  virtual Gdiplus::GpFont* Font(std::optional<Gdiplus::GpFont*> value = std::nullopt);
+  // The control takes a given format over and deletes its old one.
+  virtual Gdiplus::GpStringFormat* TextFormat(std::optional<Gdiplus::GpStringFormat*> value = std::nullopt);
+  virtual void ReleaseFont();
+
+ private:
+  void ReplaceFont(Gdiplus::GpFont* newFont);
+};

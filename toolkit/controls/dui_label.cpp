@@ -15,8 +15,6 @@ namespace {
 constexpr float TextInset = 2;
 // A single line at the top or bottom keeps this much more room from the edge.
 constexpr float LineEdgeGap = 2;
-constexpr std::uint32_t FocusFrameColor = 0x78000000;  // black at alpha 120
-constexpr int FadeStep = 51;
 
 // The format as used to draw one placed line: the line's x is already aligned, so the format
 // must not move it again inside the box.
@@ -151,12 +149,6 @@ Text DuiLabel::Caption(std::optional<Text> text) {
   return caption;
 }
 
-std::uint32_t DuiLabel::TextColor(std::optional<std::uint32_t> value) {
-  return StoreAndRepaint(*this, textColor, value);
-}
-std::uint32_t DuiLabel::EffectColor(std::optional<std::uint32_t> value) {
-  return StoreAndRepaint(*this, effectColor, value);
-}
 std::uint32_t DuiLabel::BackColorFrom(std::optional<std::uint32_t> value) {
   return StoreAndRepaint(*this, backColorFrom, value);
 }
@@ -166,30 +158,7 @@ std::uint32_t DuiLabel::BackColorTo(std::optional<std::uint32_t> value) {
 int DuiLabel::BackGradientMode(std::optional<int> value) { return StoreAndRepaint(*this, backGradientMode, value); }
 int DuiLabel::MultiLine(std::optional<int> value) { return StoreAndRepaint(*this, multiLine, value); }
 int DuiLabel::VerticalAlign(std::optional<int> value) { return StoreAndRepaint(*this, verticalAlign, value); }
-int DuiLabel::TextEffect(std::optional<int> value) { return StoreAndRepaint(*this, textEffect, value); }
 int DuiLabel::BorderStyle(std::optional<int> value) { return StoreAndRepaint(*this, borderStyle, value); }
-int DuiLabel::AutoTextColor(std::optional<int> value) { return StoreAndRepaint(*this, autoTextColor, value); }
-
-void DuiLabel::ReplaceFont(Gdiplus::GpFont* newFont) {
-  font.Reset(newFont);
-  MeasureText();
-  Invalidate();
-}
-
-Text DuiLabel::FontName(std::optional<Text> face) {
-  if (face) ReplaceFont(CreateFontLike(font.get(), *face, std::nullopt, std::nullopt));
-  return GetFontFaceName(font.get());
-}
-
-int DuiLabel::FontStyle(std::optional<int> style) {
-  if (style) ReplaceFont(CreateFontLike(font.get(), std::nullopt, std::nullopt, *style));
-  return GetFontStyle(font.get());
-}
-
-int DuiLabel::FontSize(std::optional<int> pixels) {
-  if (pixels) ReplaceFont(CreateFontLike(font.get(), std::nullopt, static_cast<float>(*pixels), std::nullopt));
-  return static_cast<int>(GetFontSize(font.get()));
-}
 
 int DuiLabel::Trimming(std::optional<int> trimming) {
   if (trimming) {
@@ -201,21 +170,6 @@ int DuiLabel::Trimming(std::optional<int> trimming) {
   return static_cast<int>(current);
 }
 
-Gdiplus::GpFont* DuiLabel::Font(std::optional<Gdiplus::GpFont*> value) {
-  if (value) ReplaceFont(*value);
-  return font.get();
-}
-
-Gdiplus::GpStringFormat* DuiLabel::TextFormat(std::optional<Gdiplus::GpStringFormat*> value) {
-  if (value) {
-    // Taking over the format already held must not delete it.
-    if (*value != stringFormat.get()) stringFormat.reset(*value);
-    MeasureText();
-    Invalidate();
-  }
-  return stringFormat.get();
-}
-
 int DuiLabel::Align(std::optional<int> alignment) {
   if (alignment) {
     FormatAlignment(stringFormat.get(), *alignment);
@@ -223,8 +177,6 @@ int DuiLabel::Align(std::optional<int> alignment) {
   }
   return FormatAlignment(stringFormat.get());
 }
-
-void DuiLabel::ReleaseFont() { font.Release(); }
 
 void DuiLabel::PaintCaption(Gdiplus::GpGraphics* canvas) {
   const RectF area{TextInset, TextInset, rect.width - 2 * TextInset, rect.height - 2 * TextInset};

@@ -46,50 +46,29 @@ int FormatAlignment(Gdiplus::GpStringFormat* format, std::optional<int> alignmen
 // far), y by verticalAlign; the box is as wide as the area and as tall as the line.
 RectF SingleLineBox(const RectF& area, int alignment, int verticalAlign, int textWidth, int textHeight);
 
-class DuiLabel : public DuiControl {
+class DuiLabel : public DuiTextControl {
  public:
-  DuiControlFont font;
-  Text caption;
-  std::uint32_t textColor = 0;
   int backGradientMode = 0;
   std::uint32_t backColorFrom = 0;
   std::uint32_t backColorTo = 0;
   int multiLine = 0;
   int verticalAlign = 0;
-  int textEffect = 0;
   int borderStyle = 0;
-  int autoTextColor = 0;
-  std::uint32_t effectColor = 0;
-  UniqueGpStringFormat stringFormat;
-  int textWidth = 0;
-  int textHeight = 0;
 
   LRESULT OnEvent(DuiControl* target, UINT event, WPARAM wparam, LPARAM lparam) override;
-  virtual void MeasureText();
+  void MeasureText() override;
   // Nullptr when the control cannot be created on parent.
   virtual DuiLabel* Create(DuiParentRef parent, int left, int top, int width, int height,
                            const DuiLabelOptions& options = {});
   virtual Text Caption(std::optional<Text> text = std::nullopt);
-  virtual std::uint32_t TextColor(std::optional<std::uint32_t> value = std::nullopt);
-  virtual std::uint32_t EffectColor(std::optional<std::uint32_t> value = std::nullopt);
   virtual std::uint32_t BackColorFrom(std::optional<std::uint32_t> value = std::nullopt);
   virtual std::uint32_t BackColorTo(std::optional<std::uint32_t> value = std::nullopt);
   virtual int BackGradientMode(std::optional<int> value = std::nullopt);
-  virtual Text FontName(std::optional<Text> face = std::nullopt);
-  virtual int FontStyle(std::optional<int> style = std::nullopt);
-  virtual int FontSize(std::optional<int> pixels = std::nullopt);
   virtual int Trimming(std::optional<int> trimming = std::nullopt);
-  // The label takes a given font over.
-  virtual Gdiplus::GpFont* Font(std::optional<Gdiplus::GpFont*> value = std::nullopt);
-  // The label takes a given format over and deletes its old one.
-  virtual Gdiplus::GpStringFormat* TextFormat(std::optional<Gdiplus::GpStringFormat*> value = std::nullopt);
   virtual int Align(std::optional<int> alignment = std::nullopt);
   virtual int MultiLine(std::optional<int> value = std::nullopt);
   virtual int VerticalAlign(std::optional<int> value = std::nullopt);
-  virtual int TextEffect(std::optional<int> value = std::nullopt);
   virtual int BorderStyle(std::optional<int> value = std::nullopt);
-  virtual int AutoTextColor(std::optional<int> value = std::nullopt);
-  virtual void ReleaseFont();
   virtual void Paint(DuiControl* control);
   // Hooks for derived labels: the caption box may be changed just before drawing; OnPreEvent
   // answers an event in place of the label when it returns anything but DuiNotHandled;
@@ -99,7 +78,6 @@ class DuiLabel : public DuiControl {
   virtual void OnCreated(DuiControl* target);
 
  private:
-  void ReplaceFont(Gdiplus::GpFont* newFont);
   void PaintCaption(Gdiplus::GpGraphics* graphics);
   // The multi-line caption, line by line from the top of box.
   void DrawLines(Gdiplus::GpGraphics* graphics, const RectF& box, const std::wstring& text, std::uint32_t colour);

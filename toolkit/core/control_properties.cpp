@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_host.h"
 
 namespace {
 
-// Disabling dims the target opacity by this factor and enabling undoes it; with truncation the
-// round trip drifts (255 -> 242 -> 254), which is how the toolkit has always behaved.
+// Disabling dims the target opacity by this factor and enabling divides it back out. The opacity
+// is a whole number truncated at each step, so a round trip drifts (255 -> 242 -> 254).
 inline constexpr double DisabledAlphaFactor = 0.95;
 // A size change smaller than this keeps the control's bitmap.
 inline constexpr double SizeChangeEpsilon = 1e-7;
@@ -113,7 +113,7 @@ Text DuiControl::ToolTip(std::optional<Text> text, int apply) {
 }
 
 void DuiControl::UpdateToolTip(const Text& text) {
-  if (DuiHost* liveHost = AsLiveHost(host)) liveHost->SetControlToolTip(selfRef, &text);
+  if (DuiControlHost* liveHost = AsLiveHost(host)) liveHost->SetControlToolTip(selfRef, &text);
 }
 
 void DuiControl::BindEvent(UINT event, DuiEventRoutine routine) {

@@ -2,9 +2,9 @@
 // destruction of whole subtrees.
 
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_host.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ DuiControl::~DuiControl() {
   UnregisterLiveControl(this);
   StopFadeTimer();
   // A host already gone took its list with it.
-  DuiHost* liveHost = AsLiveHost(host);
+  DuiControlHost* liveHost = AsLiveHost(host);
   if (!liveHost) return;
   Unlink();
   // Children keep their own objects; they only lose their link to this one.
@@ -98,17 +98,17 @@ DuiControl* DuiControl::Create(DuiParentRef container, const RectF& rectangle, i
   // Work out where the control goes before touching it, so a failed Create leaves the control
   // not created and a second Create tries again.
   HWND newHostWindow = nullptr;
-  DuiHost* newHost = nullptr;
+  DuiControlHost* newHost = nullptr;
   DuiControl* parentControl = nullptr;
   if (container.window) {
-    newHost = GetHostRef(container.window);
+    newHost = GetControlHost(container.window);
     newHostWindow = container.window;
   } else if (container.control && container.control != this &&
              IsLiveControl(container.control) && container.control->selfRef) {
     parentControl = container.control;
     newHostWindow = parentControl->hostWindow;
     newHost = parentControl->host;
-    if (!newHost || newHost != GetHostRef(newHostWindow)) return nullptr;
+    if (!newHost || newHost != GetControlHost(newHostWindow)) return nullptr;
   }
   if (!newHost) return nullptr;
 

@@ -16,7 +16,10 @@
 #include "toolkit/core/rect_f.h"
 
 class DuiControl;
-class DuiHost;
+class DuiControlHost;
+
+// Each tick of a control's fade timer raises its alpha by this much.
+inline constexpr int FadeStep = 51;
 
 // Control kinds (the class codes of the control classes).
 inline constexpr int DuiKindCaptionButton = 1;
@@ -65,7 +68,7 @@ using DuiEventTable = std::vector<DuiEventBinding>;
 
 class DuiControl {
  public:
-  // Fields shared by every control class, in their documented order.
+  // Fields shared by every control class.
   HWND hostWindow = nullptr;
   DuiControl* selfRef = nullptr;  // nullptr: not created
   DuiParentRef parent;
@@ -85,7 +88,7 @@ class DuiControl {
   int currentAlpha = 0;
   UniqueGpBitmap bitmap;
   UniqueGpGraphics graphics;
-  DuiHost* host = nullptr;
+  DuiControlHost* host = nullptr;
   int targetAlpha = 0;
   UniqueGpBitmap fadeSnapshot;
   int fadeInterval = 0;

@@ -31,5 +31,10 @@ inline constexpr UINT DuiRepaintRects = 10257;       // wparam old place, lparam
 inline constexpr UINT DuiForwardToControl = 10258;
 inline constexpr UINT DuiForwardToControl2 = 10259;
 
+// Queue modes (wparam of DuiQueueDirtyRect).
+inline constexpr int DuiQueueAppend = 0;
+inline constexpr int DuiQueueRepaintNow = 1;
+inline constexpr int DuiQueuePrepend = 2;
+
 // "Not handled": the default answer of OnEvent and of the host's message routine.
 inline constexpr LRESULT DuiNotHandled = -1;

@@ -1,8 +1,8 @@
 #include "toolkit/core/dui_window.h"
 
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_host.h"
 
 DuiWindowPlace DefaultDuiWindowPlace(std::optional<int> x, std::optional<int> y,
                                      std::optional<int> width, std::optional<int> height,
@@ -59,13 +59,13 @@ bool MakeTopmost(HWND window) {
   return SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) > 0;
 }
 
-DuiHost* GetHostRef(HWND window) {
+DuiControlHost* GetControlHost(HWND window) {
   if (!window) return nullptr;
   return AsLiveHost(GetPropA(window, DuiHostProperty));
 }
 
-Gdiplus::GpGraphics* GetHostGraphics(DuiHost* host) {
-  DuiHost* liveHost = AsLiveHost(host);
+Gdiplus::GpGraphics* GetHostGraphics(DuiControlHost* host) {
+  DuiControlHost* liveHost = AsLiveHost(host);
   return liveHost ? liveHost->graphics : nullptr;
 }
 
@@ -73,7 +73,7 @@ DuiControl* NextControlOfKind(HWND hostWindow, DuiControl* after, std::optional<
   DuiControl* current = nullptr;
   if (after) {
     current = after->nextSibling;
-  } else if (DuiHost* host = GetHostRef(hostWindow)) {
+  } else if (DuiControlHost* host = GetControlHost(hostWindow)) {
     current = host->firstControl;
   }
   for (; current; current = current->nextSibling) {

@@ -9,7 +9,7 @@
 #include "runtime/text.h"
 
 class DuiControl;
-class DuiHost;
+class DuiControlHost;
 
 inline constexpr int DuiDefaultWindowWidth = 380;
 inline constexpr int DuiDefaultWindowHeight = 250;
@@ -53,8 +53,8 @@ void GetWorkArea(WorkArea& area);
 bool MakeTopmost(HWND window);
 
 // The live host registered on the window under "Tq_Wnd_Control", else nullptr.
-DuiHost* GetHostRef(HWND window);
-Gdiplus::GpGraphics* GetHostGraphics(DuiHost* host);
+DuiControlHost* GetControlHost(HWND window);
+Gdiplus::GpGraphics* GetHostGraphics(DuiControlHost* host);
 
 // The next top-level control after `after` (from the first when nullptr), of the kind when one
 // is given. Children are not visited.

@@ -21,6 +21,23 @@ struct GpFontFamilyDeleter {
     Gdiplus::DllExports::GdipDeleteFontFamily(family);
   }
 };
+struct GpPathDeleter {
+  void operator()(Gdiplus::GpPath* path) const { Gdiplus::DllExports::GdipDeletePath(path); }
+};
+struct GpBrushDeleter {
+  void operator()(Gdiplus::GpBrush* brush) const { Gdiplus::DllExports::GdipDeleteBrush(brush); }
+};
+struct GpPenDeleter {
+  void operator()(Gdiplus::GpPen* pen) const { Gdiplus::DllExports::GdipDeletePen(pen); }
+};
+struct GpImageAttributesDeleter {
+  void operator()(Gdiplus::GpImageAttributes* attributes) const {
+    Gdiplus::DllExports::GdipDisposeImageAttributes(attributes);
+  }
+};
+struct GpRegionDeleter {
+  void operator()(Gdiplus::GpRegion* region) const { Gdiplus::DllExports::GdipDeleteRegion(region); }
+};
 struct GpStringFormatDeleter {
   void operator()(Gdiplus::GpStringFormat* format) const {
     Gdiplus::DllExports::GdipDeleteStringFormat(format);
@@ -34,3 +51,8 @@ using UniqueGpGraphics = std::unique_ptr<Gdiplus::GpGraphics, GpGraphicsDeleter>
 using UniqueGpFont = std::unique_ptr<Gdiplus::GpFont, GpFontDeleter>;
 using UniqueGpFontFamily = std::unique_ptr<Gdiplus::GpFontFamily, GpFontFamilyDeleter>;
 using UniqueGpStringFormat = std::unique_ptr<Gdiplus::GpStringFormat, GpStringFormatDeleter>;
+using UniqueGpPath = std::unique_ptr<Gdiplus::GpPath, GpPathDeleter>;
+using UniqueGpBrush = std::unique_ptr<Gdiplus::GpBrush, GpBrushDeleter>;
+using UniqueGpPen = std::unique_ptr<Gdiplus::GpPen, GpPenDeleter>;
+using UniqueGpImageAttributes = std::unique_ptr<Gdiplus::GpImageAttributes, GpImageAttributesDeleter>;
+using UniqueGpRegion = std::unique_ptr<Gdiplus::GpRegion, GpRegionDeleter>;

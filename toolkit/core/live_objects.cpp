@@ -18,16 +18,16 @@ bool IsLiveControl(const void* control) {
   return control != nullptr && liveControls.count(control) != 0;
 }
 
-void RegisterLiveHost(DuiHost* host) {
+void RegisterLiveHost(DuiControlHost* host) {
   if (host) liveHosts.insert(host);
 }
-void UnregisterLiveHost(DuiHost* host) { liveHosts.erase(host); }
+void UnregisterLiveHost(DuiControlHost* host) { liveHosts.erase(host); }
 bool IsLiveHost(const void* host) { return host != nullptr && liveHosts.count(host) != 0; }
 
 DuiControl* AsLiveControl(const void* candidate) {
   return IsLiveControl(candidate) ? static_cast<DuiControl*>(const_cast<void*>(candidate))
                                   : nullptr;
 }
-DuiHost* AsLiveHost(const void* candidate) {
-  return IsLiveHost(candidate) ? static_cast<DuiHost*>(const_cast<void*>(candidate)) : nullptr;
+DuiControlHost* AsLiveHost(const void* candidate) {
+  return IsLiveHost(candidate) ? static_cast<DuiControlHost*>(const_cast<void*>(candidate)) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's process-wide resources, prepared once by InitToolkitModule. GDI+, the font, the
-// cursor, the class and the caption picture live until the process ends; the edit menu and the
-// spare variables are created and freed by the program's start-up and exit.
+// cursor, the class and the caption picture live until the process ends; the spare variables
+// are created and freed by the program's start-up and exit.
 
 #include <windows.h>
 
@@ -14,8 +14,6 @@
 #include "runtime/text.h"
 #include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/image_bytes.h"
-
-class DuiPopupMenu;
 
 // A block of variables that no routine reads, kept with its start values.
 struct SpareVariables {
@@ -34,5 +32,4 @@ extern HICON duiClassIcon;
 extern Gdiplus::GpImage* duiCaptionSprite;
 // The bytes behind duiCaptionSprite, kept while the picture lives.
 extern ImageMemory duiCaptionSpriteMemory;
-extern std::unique_ptr<DuiPopupMenu> duiEditMenu;
 extern std::unique_ptr<SpareVariables> spareVariables;

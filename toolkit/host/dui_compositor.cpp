@@ -1,10 +1,10 @@
 #include "toolkit/host/dui_compositor.h"
 
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_host.h"
 #include "toolkit/paint/dui_shapes.h"
-#include "toolkit/paint/gdiplus_handles.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -54,7 +54,7 @@ void DrawImageWithAlpha(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, 
   matrix.m[4][4] = 1;
   Gdiplus::GpImageAttributes* raw = nullptr;
   GdipCreateImageAttributes(&raw);
-  UniqueImageAttributes attributes(raw);
+  UniqueGpImageAttributes attributes(raw);
   GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
                                     Gdiplus::ColorMatrixFlagsDefault);
   GdipDrawImageRectRect(graphics, image, rect.x, rect.y, rect.width, rect.height, 0, 0, rect.width, rect.height,

@@ -62,9 +62,11 @@ void DeleteRegion(Gdiplus::GpRegion*& region) {
   region = nullptr;
 }
 
+DuiHost* GetHostRef(HWND window) { return AsHost(GetControlHost(window)); }
+
 LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  DuiHost* host = AsLiveHost(GetPropA(window, DuiHostProperty));
-  if (host == nullptr || host->window != window || !host->thunkInstalled) {
+  DuiHost* host = GetHostRef(window);
+  if (host == nullptr || host->window != window || !host->procedureInstalled) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
   return host->WndProc(message, wparam, lparam);
@@ -101,9 +103,9 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_SETTEXT:
       if ((style & DuiStyleCaptionText) != 0) {
-        if (auto* label = dynamic_cast<DuiLabel*>(captionLabel.get())) {
+        if (captionLabel) {
           const auto* text = reinterpret_cast<const wchar_t*>(lparam);
-          label->Caption(text ? WideToGbk(text) : Text());
+          captionLabel->Caption(text ? WideToGbk(text) : Text());
         }
       }
       return 1;
@@ -241,7 +243,7 @@ void DuiHost::QueueDirtyRect(const RectF& rect, int mode) {
 }
 
 void DuiHost::OnDestroy(HWND hostWindow) {
-  if (previousWndProc == nullptr || !thunkInstalled) return;
+  if (previousWndProc == nullptr || !procedureInstalled) return;
   suspended = 1;
   // Put the old procedure back only while ours is the installed one: someone who subclassed
   // after us keeps their place in the chain.
@@ -260,8 +262,7 @@ void DuiHost::OnDestroy(HWND hostWindow) {
     skinImage = nullptr;  // lent by the skin source, which disposes of it
   }
   if (toolTipWindow != nullptr) {
-    TTTOOLINFOA info = ToolTipInfoForWindow();
-    SendMessageA(toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
     DestroyWindow(toolTipWindow);
     toolTipWindow = nullptr;
   }
@@ -284,22 +285,8 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   accelerators.clear();
   captionButtons.clear();
   RemovePropA(hostWindow, DuiHostProperty);
-  thunkInstalled = false;
+  procedureInstalled = false;
   suspended = 0;
-}
-
-TTTOOLINFOA DuiHost::ToolTipInfoForWindow() const {
-  TTTOOLINFOA info{};
-  // The size the common controls of every version accept.
-  info.cbSize = TTTOOLINFOA_V2_SIZE;
-  info.uFlags = toolTipInfo.flags;
-  info.hwnd = toolTipInfo.window;
-  info.uId = toolTipInfo.toolId;
-  info.rect = toolTipInfo.rect;
-  info.hinst = toolTipInfo.instance;
-  info.lpszText = const_cast<char*>(toolTipInfo.text.c_str());
-  info.lParam = toolTipInfo.userValue;
-  return info;
 }
 
 void DuiHost::OnSize(HWND hostWindow, WPARAM wparam, LPARAM) {

@@ -14,6 +14,8 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
+#include "toolkit/controls/dui_label.h"
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/dui_messages.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/rect_f.h"
@@ -26,9 +28,6 @@ inline constexpr UINT DuiFocusRequest = DuiGotFocus;
 
 // wparam of the left press that stands for the second press of a double-click.
 inline constexpr WPARAM DuiDoubleClickFlag = 10086;
-
-// The window property that names a window's host.
-inline constexpr char DuiHostProperty[] = "Tq_Wnd_Control";
 
 // Host style bits.
 inline constexpr int DuiStyleCaptionIcon = 1;
@@ -45,9 +44,8 @@ struct DuiAccelerator {
   int charCode = 0;  // only the low byte is compared
 };
 
-// The host's one tooltip tool; sent to the tooltip window as a TOOLINFOA.
+// The host's one tooltip tool.
 struct DuiToolTipInfo {
-  UINT size = 0;
   UINT flags = 0;
   HWND window = nullptr;
   UINT_PTR toolId = 0;
@@ -86,11 +84,11 @@ using DuiResizeRoutine = std::function<void(HWND window, int width, int height)>
 using DuiControlRoutine =
     std::function<void(HWND window, DuiControl* control, WPARAM wparam, LPARAM lparam, int kind)>;
 
-class DuiHost {
+class DuiHost : public DuiControlHost {
  public:
   DuiHost();
   // A host freed while still attached hands its window back to the previous procedure first.
-  virtual ~DuiHost();
+  ~DuiHost() override;
   // A copy would share the window, buffers, tooltip window and subclassing of the source and
   // release them twice, so hosts are not copied.
   DuiHost(const DuiHost&) = delete;
@@ -101,7 +99,7 @@ class DuiHost {
 
   virtual LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam);
   virtual void QueueDirtyRect(const RectF& rect, int mode);
-  virtual void SetControlToolTip(DuiControl* control, const Text* text);
+  void SetControlToolTip(DuiControl* control, const Text* text) override;
   virtual void OnSysKeyDown(WPARAM virtualKey, LPARAM lparam);
   virtual void OnKeyDown(UINT message, WPARAM virtualKey, LPARAM lparam);
   virtual void OnDestroy(HWND window);
@@ -139,23 +137,16 @@ class DuiHost {
   virtual void SetOnLostFocus(DuiControlRoutine routine);
 
   // True while this host is attached to a window (its procedure installed).
-  bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && thunkInstalled; }
+  bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && procedureInstalled; }
 
   HWND window = nullptr;
   DuiHost* selfRef = nullptr;
   WNDPROC previousWndProc = nullptr;
   // SubclassProc is the window's procedure: set by Attach, cleared by OnDestroy.
-  bool thunkInstalled = false;
-  DuiControl* focusedControl = nullptr;
-  DuiControl* hoverControl = nullptr;
-  DuiControl* pressedControl = nullptr;
+  bool procedureInstalled = false;
   int mouseCaptured = 0;
-  int suspended = 0;
-  HDC windowDC = nullptr;
-  HDC memoryDC = nullptr;
   HBITMAP memoryBitmap = nullptr;
   HBITMAP memoryOldBitmap = nullptr;
-  Gdiplus::GpGraphics* graphics = nullptr;
   HDC backgroundDC = nullptr;
   HWND skinSourceWindow = nullptr;
   HBITMAP backgroundBitmap = nullptr;
@@ -163,8 +154,6 @@ class DuiHost {
   Gdiplus::GpImage* skinImage = nullptr;
   ImageMemory skinImageMemory;
   std::uint32_t skinColor = 0;
-  DuiControl* firstControl = nullptr;
-  DuiControl* lastControl = nullptr;
   int style = 0;
   HWND toolTipWindow = nullptr;
   int frameStyle = 0;
@@ -176,9 +165,7 @@ class DuiHost {
   int closeAnimation = 0;
   DuiWindowSize windowSize;
   Gdiplus::GpRegion* clipRegion = nullptr;
-  DuiControl* focusCueControl = nullptr;
   int blurBehind = 0;
-  int controlFadesEnabled = 0;
   HCURSOR defaultCursor = nullptr;
   RECT skinMargins{};
   HDC fadeDC = nullptr;
@@ -190,7 +177,7 @@ class DuiHost {
   std::vector<std::unique_ptr<DuiControl>> captionButtons;
   DuiRedrawQueue redrawQueue;
   DuiToolTipInfo toolTipInfo;
-  std::unique_ptr<DuiControl> captionLabel;
+  std::unique_ptr<DuiLabel> captionLabel;
   DuiPaintRoutine onPaint;
   DuiMessageRoutine onMessage;
   DuiControlRoutine onMouseDown;
@@ -210,10 +197,14 @@ class DuiHost {
   DuiControl* OwnControl(const void* candidate) const;
   LRESULT PassOn(UINT message, WPARAM wparam, LPARAM lparam);
   void FillMinMaxInfo(MINMAXINFO* info) const;
-  TTTOOLINFOA ToolTipInfoForWindow() const;
   void StepSkinCrossFade(UINT_PTR timerId);
   void BuildCaption();
 };
+
+// The live host registered on the window, else nullptr.
+DuiHost* GetHostRef(HWND window);
+// Every control host is a DuiHost.
+inline DuiHost* AsHost(DuiControlHost* host) { return static_cast<DuiHost*>(host); }
 
 // The window's text as GBK bytes, at most 255 of them.
 Text GetWindowTextAnsi(HWND window);

@@ -106,7 +106,7 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
 
   previousWndProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DuiHost::SubclassProc)));
-  thunkInstalled = true;
+  procedureInstalled = true;
 
   // The caption is built without fades and without screen updates.
   const int keptFades = controlFadesEnabled;
@@ -123,7 +123,6 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
   toolTipWindow = CreateWindowExW(0, TOOLTIPS_CLASSW, L"", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowPos(toolTipWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
-  toolTipInfo.size = TTTOOLINFOA_V2_SIZE;
   toolTipInfo.flags = 0;  // mouse messages are relayed by the window procedure
   toolTipInfo.window = window;
   SendMessageW(toolTipWindow, TTM_SETMAXTIPWIDTH, 0, ToolTipMaxWidth);

@@ -30,13 +30,13 @@ TTTOOLINFOW WideToolInfo(const DuiToolTipInfo& tool, std::wstring& wideText) {
   return info;
 }
 
-void SendTool(HWND toolTipWindow, UINT message, const DuiToolTipInfo& tool) {
+}  // namespace
+
+void SendToolTipTool(HWND toolTipWindow, UINT message, const DuiToolTipInfo& tool) {
   std::wstring wideText;
   TTTOOLINFOW info = WideToolInfo(tool, wideText);
   SendMessageW(toolTipWindow, message, 0, reinterpret_cast<LPARAM>(&info));
 }
-
-}  // namespace
 
 RECT RectFToRect(const RectF& rect, RECT& out) {
   out.left = TruncatedEdge(rect.x);
@@ -48,15 +48,15 @@ RECT RectFToRect(const RectF& rect, RECT& out) {
 
 void DuiHost::SetControlToolTip(DuiControl* control, const Text* text) {
   if (control == nullptr) return;
-  SendTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
+  SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
   // Without a text the host has no tool until the next call.
   if (text == nullptr || text->empty()) return;
   // Added first as it was (the previous place and text), then moved and given the new text.
-  SendTool(toolTipWindow, TTM_ADDTOOLW, toolTipInfo);
+  SendToolTipTool(toolTipWindow, TTM_ADDTOOLW, toolTipInfo);
   RectFToRect(control->rect, toolTipInfo.rect);
   toolTipInfo.text = *text;
-  SendTool(toolTipWindow, TTM_NEWTOOLRECTW, toolTipInfo);
-  SendTool(toolTipWindow, TTM_UPDATETIPTEXTW, toolTipInfo);
+  SendToolTipTool(toolTipWindow, TTM_NEWTOOLRECTW, toolTipInfo);
+  SendToolTipTool(toolTipWindow, TTM_UPDATETIPTEXTW, toolTipInfo);
 }
 
 void RelayMouseToToolTip(HWND toolTipWindow, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

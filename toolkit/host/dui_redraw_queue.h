@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "runtime/gdiplus_api.h"
+#include "toolkit/core/dui_messages.h"
 #include "toolkit/core/rect_f.h"
 
 class DuiHost;
-
-// Queue modes (wparam of DuiQueueDirtyRect).
-inline constexpr int DuiQueueAppend = 0;
-inline constexpr int DuiQueueRepaintNow = 1;
-inline constexpr int DuiQueuePrepend = 2;
 
 struct DuiDirtyRect {
   RectF rect;

@@ -19,7 +19,7 @@ constexpr Gdiplus::ARGB AverageBackground = 0;
 constexpr int HorizontalGradient = Gdiplus::LinearGradientModeHorizontal;
 constexpr int VerticalGradient = Gdiplus::LinearGradientModeVertical;
 
-UniqueImageAttributes AlphaAttributes(int alpha) {
+UniqueGpImageAttributes AlphaAttributes(int alpha) {
   Gdiplus::ColorMatrix matrix{};
   matrix.m[0][0] = 1;
   matrix.m[1][1] = 1;
@@ -28,7 +28,7 @@ UniqueImageAttributes AlphaAttributes(int alpha) {
   matrix.m[4][4] = 1;
   Gdiplus::GpImageAttributes* raw = nullptr;
   GdipCreateImageAttributes(&raw);
-  UniqueImageAttributes attributes(raw);
+  UniqueGpImageAttributes attributes(raw);
   if (attributes) {
     GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
                                       Gdiplus::ColorMatrixFlagsDefault);
@@ -74,7 +74,7 @@ void DrawImageUnscaled(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, c
 void DrawNineSliceImage(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& destination,
                         const RectF& slice, std::optional<int> alpha) {
   if (graphics == nullptr || image == nullptr) return;
-  UniqueImageAttributes attributes;
+  UniqueGpImageAttributes attributes;
   if (alpha && *alpha >= 0 && *alpha <= HighestTranslucentAlpha) attributes = AlphaAttributes(*alpha);
   for (const NineSliceCell& cell : NineSliceCells(GetImageWidth(image), GetImageHeight(image), destination, slice)) {
     DrawImageRect(graphics, image, cell.destination, &cell.source, attributes.get());

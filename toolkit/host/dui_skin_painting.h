@@ -9,8 +9,8 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/win_handles.h"
+#include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/rect_f.h"
-#include "toolkit/paint/gdiplus_handles.h"
 
 class DuiControl;
 

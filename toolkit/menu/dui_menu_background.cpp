@@ -44,7 +44,7 @@ void PaintMenuBackground(HWND, Gdiplus::GpGraphics* graphics, int width, int hei
   }
 
   const RectF column{IconColumnLeft, IconColumnTop, IconColumnWidth, static_cast<float>(height) - IconColumnBottomRoom};
-  UniquePath path = CreateRoundRectPath(column, IconColumnCorner);
+  UniqueGpPath path = CreateRoundRectPath(column, IconColumnCorner);
   FillPathSolid(graphics, path.get(), IconColumnColor);
   OutlinePath(graphics, path.get(), IconColumnColor);
   DeletePath(path);

@@ -19,25 +19,25 @@ const Gdiplus::PointF* AsGdiplusPoints(const std::vector<PointF>& points) {
 }  // namespace
 
 void FillPathSolid(Gdiplus::GpGraphics* graphics, Gdiplus::GpPath* path, std::uint32_t color) {
-  UniqueBrush brush = CreateArgbBrush(color);
+  UniqueGpBrush brush = CreateArgbBrush(color);
   GdipFillPath(graphics, brush.get(), path);
 }
 
 void OutlinePath(Gdiplus::GpGraphics* graphics, Gdiplus::GpPath* path, std::uint32_t color, float penWidth) {
-  UniquePen pen = CreateArgbPen(color, penWidth);
+  UniqueGpPen pen = CreateArgbPen(color, penWidth);
   GdipDrawPath(graphics, pen.get(), path);
 }
 
-void DeletePath(UniquePath& path) { path.reset(); }
+void DeletePath(UniqueGpPath& path) { path.reset(); }
 
 void FillRectSolid(Gdiplus::GpGraphics* graphics, const RectF& rect, std::uint32_t color) {
-  UniqueBrush brush = CreateArgbBrush(color);
+  UniqueGpBrush brush = CreateArgbBrush(color);
   GdipFillRectangle(graphics, brush.get(), rect.x, rect.y, rect.width - 1, rect.height - 1);
 }
 
 void FillPolygon(Gdiplus::GpGraphics* graphics, const std::vector<PointF>& points, std::uint32_t color) {
   if (points.empty()) return;
-  UniqueBrush brush = CreateArgbBrush(color);
+  UniqueGpBrush brush = CreateArgbBrush(color);
   GdipFillPolygon(graphics, brush.get(), AsGdiplusPoints(points), static_cast<INT>(points.size()),
                   Gdiplus::FillModeAlternate);
 }
@@ -45,6 +45,6 @@ void FillPolygon(Gdiplus::GpGraphics* graphics, const std::vector<PointF>& point
 void DrawPolygon(Gdiplus::GpGraphics* graphics, const std::vector<PointF>& points, std::uint32_t color,
                  float penWidth) {
   if (points.empty()) return;
-  UniquePen pen = CreateArgbPen(color, penWidth);
+  UniqueGpPen pen = CreateArgbPen(color, penWidth);
   GdipDrawPolygon(graphics, pen.get(), AsGdiplusPoints(points), static_cast<INT>(points.size()));
 }

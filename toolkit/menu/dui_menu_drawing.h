@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/gdiplus_api.h"
-#include "toolkit/paint/gdiplus_handles.h"
+#include "toolkit/core/gdiplus_handles.h"
 
 struct RectF;
 
@@ -21,7 +21,7 @@ void FillPathSolid(Gdiplus::GpGraphics* graphics, Gdiplus::GpPath* path, std::ui
 void OutlinePath(Gdiplus::GpGraphics* graphics, Gdiplus::GpPath* path, std::uint32_t color = 0,
                  float penWidth = 1.0f);
 // Releases the path now and leaves the variable empty.
-void DeletePath(UniquePath& path);
+void DeletePath(UniqueGpPath& path);
 
 // Fills (x, y, width - 1, height - 1) of the rectangle.
 void FillRectSolid(Gdiplus::GpGraphics* graphics, const RectF& rect, std::uint32_t color);

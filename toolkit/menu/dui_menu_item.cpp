@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int StringTrimmingEllipsisCharacter = 3;
-constexpr int HotkeyPrefixShow = 1;
-constexpr int AlignNear = 0;
-
 constexpr std::uint32_t SeparatorColor = 0xFFB7C3CC;    // RGB(183, 195, 204), opaque
 constexpr std::uint32_t HighlightColor = 0xE63086C6;    // RGB(48, 134, 198) at alpha 230
 constexpr std::uint32_t HighlightTextColor = 0xF0FFFFFF;
@@ -60,7 +56,8 @@ const ByteSet& CheckMarkImage() {
 DuiMenuItem* DuiMenuItem::Create(HWND menuWindow, int x, int y, int width, int height,
                                  const DuiMenuItemData& record, int isVisible) {
   data = record;
-  stringFormat = CreateCaptionFormat(AlignNear, StringTrimmingEllipsisCharacter, HotkeyPrefixShow);
+  stringFormat = CreateCaptionFormat(Gdiplus::StringAlignmentNear, Gdiplus::StringTrimmingEllipsisCharacter,
+                                     Gdiplus::HotkeyPrefixShow);
   const RectF place{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                     static_cast<float>(height)};
   if (DuiControl::Create(menuWindow, place, DuiKindMenuItem, isVisible, 1, std::nullopt, 0) == nullptr) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "runtime/gdiplus_api.h"
-#include "toolkit/menu/dui_menu_item_data.h"
 // The window properties of a menu cascade, shared with the message hook that clears them.
-#include "toolkit/msgbox/dui_message_box_routines.h"
+#include "toolkit/host/dui_popup_window.h"
+#include "toolkit/menu/dui_menu_item_data.h"
 
 class DuiControl;
 

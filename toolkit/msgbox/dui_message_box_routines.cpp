@@ -8,9 +8,9 @@
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_messages.h"
 #include "toolkit/core/dui_window.h"
+#include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/msgbox/dui_message_box_layout.h"
-#include "toolkit/paint/gdiplus_handles.h"
 
 namespace {
 
@@ -40,14 +40,12 @@ int* LiveResultCell(std::uintptr_t address) {
 
 ByteSet BytesOf(const unsigned char* data, std::size_t size) { return ByteSet(data, data + size); }
 
-int WindowFlags(HWND window) { return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, WindowFlagsProperty))); }
-
 // Stretching samples past the edges of a band's source rows; mirrored edges keep the band opaque
 // there, so no seam of the skin shows between the bands.
-UniqueImageAttributes MirroredEdges() {
+UniqueGpImageAttributes MirroredEdges() {
   Gdiplus::GpImageAttributes* attributes = nullptr;
   if (Gdiplus::DllExports::GdipCreateImageAttributes(&attributes) != Gdiplus::Ok) return nullptr;
-  UniqueImageAttributes owned(attributes);
+  UniqueGpImageAttributes owned(attributes);
   Gdiplus::DllExports::GdipSetImageAttributesWrapMode(attributes, Gdiplus::WrapModeTileFlipXY, 0, FALSE);
   return owned;
 }
@@ -70,7 +68,7 @@ void PaintBackgroundBands(Gdiplus::GpGraphics* graphics, int width, int height) 
   ImageMemory memory;
   Gdiplus::GpImage* strip = LoadImageFromBytes(BytesOf(MessageBoxStripBytes, MessageBoxStripSize), memory);
   if (strip == nullptr) return;
-  const UniqueImageAttributes edges = MirroredEdges();
+  const UniqueGpImageAttributes edges = MirroredEdges();
   const float bandWidth = static_cast<float>(width) - 2 * BackgroundInset;
   DrawBand(graphics, strip, RectF{BackgroundInset, BackgroundInset, bandWidth, TopBandHeight}, TopBandSource,
            edges.get());
@@ -107,10 +105,6 @@ void MessageBoxPaintRoutine(HWND window, Gdiplus::GpGraphics* graphics, int widt
   PaintMessageBox(window, graphics, width, height);
 }
 
-LRESULT PopupMessageRoutine(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return DuiWindowMessageHook(window, message, wparam, lparam);
-}
-
 void MessageBoxResizeRoutine(HWND window, int width, int height) { RelayoutMessageBoxButtons(window, width, height); }
 
 void MessageBoxClickRoutine(HWND window, DuiControl* control, WPARAM wparam, LPARAM lparam, int kind) {
@@ -122,41 +116,6 @@ void PaintMessageBox(HWND window, Gdiplus::GpGraphics* graphics, int width, int 
   PaintBackgroundBands(graphics, width, height);
   const auto iconType = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, MessageBoxIconProperty)));
   if (WindowFlags(window) == MessageBoxWindowFlags && iconType != DuiIconNone) PaintIcon(graphics, iconType);
-}
-
-LRESULT DuiWindowMessageHook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  const int flags = WindowFlags(window);
-  switch (message) {
-    case WM_ACTIVATE:
-      if (wparam == 0 && flags == PopupMenuWindowFlags) {
-        // Activation moving to a window outside the menu cascade closes the whole cascade.
-        const auto activated = reinterpret_cast<HWND>(lparam);
-        const auto topPopup = static_cast<HWND>(GetPropA(window, PopupHostProperty));
-        if (GetPropA(activated, PopupHostProperty) == nullptr && topPopup != nullptr) {
-          PostMessageW(topPopup, WM_CLOSE, 0, 0);
-        }
-      }
-      break;
-    case WM_KEYDOWN:
-      // Menu accelerators answer plain keys as if Alt were held.
-      if (flags == PopupMenuWindowFlags) SendMessageW(window, WM_SYSKEYDOWN, wparam, lparam);
-      if (wparam == VK_ESCAPE) PostMessageW(window, WM_CLOSE, 0, 0);
-      break;
-    case WM_DESTROY:
-      if (flags == PopupMenuWindowFlags) {
-        RemovePropA(window, PopupHostProperty);
-        RemovePropA(window, PopupSubProperty);
-        RemovePropA(window, PopupActiveProperty);
-        RemovePropA(window, PopupEventProperty);
-      } else if (flags == MessageBoxWindowFlags) {
-        RemovePropA(window, MessageBoxIconProperty);
-      }
-      RemovePropA(window, WindowFlagsProperty);
-      break;
-    default:
-      break;
-  }
-  return DuiNotHandled;
 }
 
 void RelayoutMessageBoxButtons(HWND window, int width, int height) {

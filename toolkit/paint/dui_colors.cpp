@@ -2,8 +2,6 @@
 
 #include "toolkit/core/rect_f.h"
 #include "toolkit/core/colour.h"
-#include "toolkit/core/dui_window.h"
-#include "toolkit/host/dui_host.h"
 
 namespace {
 
@@ -34,16 +32,15 @@ bool IsDarkColor(std::uint32_t color) {
   return luminance - DarkLuminance < -LuminanceEpsilon;
 }
 
-bool PickTextColor(HWND window, const RectF& rect) {
-  DuiHost* host = GetHostRef(window);
-  if (host == nullptr) return false;
+bool PickTextColor(HDC background, const RectF& rect) {
+  if (background == nullptr) return false;
   int darkSamples = 0;
   for (float fy : SampleFractions) {
     for (float fx : SampleFractions) {
       const int x = static_cast<int>(rect.x + fx * rect.width);
       const int y = static_cast<int>(rect.y + fy * rect.height);
       // Outside the buffer GetPixel answers CLR_INVALID, which reads as white.
-      const COLORREF pixel = GetPixel(host->backgroundDC, x, y);
+      const COLORREF pixel = GetPixel(background, x, y);
       if (IsDarkColor(ColorToArgb(pixel))) ++darkSamples;
     }
   }

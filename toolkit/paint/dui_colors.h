@@ -20,5 +20,6 @@ int SplitArgb(std::uint32_t color, int& alpha, int& red, int& green, int& blue);
 ArgbParts SplitArgb(std::uint32_t color);
 // Dark means a luminance below 192, so light greys count as dark.
 bool IsDarkColor(std::uint32_t color);
-// True: white text reads better over the host's skin at rect (host coordinates).
-bool PickTextColor(HWND window, const RectF& rect);
+// True: white text reads better over the painted background at rect (the DC's coordinates);
+// false without a background.
+bool PickTextColor(HDC background, const RectF& rect);

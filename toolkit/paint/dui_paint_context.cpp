@@ -1,7 +1,8 @@
 #include "toolkit/paint/dui_paint_context.h"
 
 #include "toolkit/core/dui_control.h"
-#include "toolkit/host/dui_host.h"
+#include "toolkit/core/dui_control_host.h"
+#include "toolkit/core/dui_messages.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -15,7 +16,7 @@ UINT_PTR TimerIdOf(DuiControl* control) { return reinterpret_cast<UINT_PTR>(cont
 
 bool FillPaintContext(DuiControl* control, DuiPaintContext& context, const RectF& rect) {
   if (control == nullptr || control->hostWindow == nullptr || control->host == nullptr) return false;
-  DuiHost* host = control->host;
+  DuiControlHost* host = control->host;
   context.window = control->hostWindow;
   context.hostRef = host;
   context.hostWindowDC = host->windowDC;

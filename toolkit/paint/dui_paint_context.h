@@ -10,14 +10,14 @@
 #include "toolkit/core/rect_f.h"
 
 class DuiControl;
-class DuiHost;
+class DuiControlHost;
 
 struct DuiPaintContext {
   HWND window = nullptr;
   Gdiplus::GpGraphics* graphics = nullptr;
   RectF rect;
   int fullRepaint = 0;
-  DuiHost* hostRef = nullptr;
+  DuiControlHost* hostRef = nullptr;
   HDC hostWindowDC = nullptr;
   HDC hostMemoryDC = nullptr;
   Gdiplus::GpGraphics* hostGraphics = nullptr;

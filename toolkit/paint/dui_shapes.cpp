@@ -41,10 +41,10 @@ void AdjustRectF(::RectF& rect, float dx, float dy, float dwidth, float dheight)
   rect.height += dheight;
 }
 
-UniquePath CreateRoundRectPath(const ::RectF& rect, int corner, FillMode fillMode) {
+UniqueGpPath CreateRoundRectPath(const ::RectF& rect, int corner, FillMode fillMode) {
   GpPath* raw = nullptr;
   GdipCreatePath(fillMode, &raw);
-  UniquePath path(raw);
+  UniqueGpPath path(raw);
   if (!path) return path;
   if (corner <= 0) {
     // Zero-size arcs are not a dependable way to a square corner.
@@ -62,27 +62,27 @@ UniquePath CreateRoundRectPath(const ::RectF& rect, int corner, FillMode fillMod
   return path;
 }
 
-UniqueBrush CreateArgbBrush(std::uint32_t color) {
+UniqueGpBrush CreateArgbBrush(std::uint32_t color) {
   GpSolidFill* brush = nullptr;
   GdipCreateSolidFill(color, &brush);
-  return UniqueBrush(brush);
+  return UniqueGpBrush(brush);
 }
 
-UniquePen CreateArgbPen(std::uint32_t color, float width, Unit unit) {
+UniqueGpPen CreateArgbPen(std::uint32_t color, float width, Unit unit) {
   GpPen* pen = nullptr;
   GdipCreatePen1(color, width, unit, &pen);
-  return UniquePen(pen);
+  return UniqueGpPen(pen);
 }
 
 void FillRoundRect(GpGraphics* graphics, const ::RectF& rect, float corner, std::uint32_t color) {
-  UniquePath path = CreateRoundRectPath(rect, static_cast<int>(corner));
-  UniqueBrush brush = CreateArgbBrush(color);
+  UniqueGpPath path = CreateRoundRectPath(rect, static_cast<int>(corner));
+  UniqueGpBrush brush = CreateArgbBrush(color);
   GdipFillPath(graphics, brush.get(), path.get());
 }
 
 void DrawRoundRect(GpGraphics* graphics, const ::RectF& rect, int corner, std::uint32_t color, float penWidth) {
-  UniquePath path = CreateRoundRectPath(rect, corner);
-  UniquePen pen = CreateArgbPen(color, penWidth);
+  UniqueGpPath path = CreateRoundRectPath(rect, corner);
+  UniqueGpPen pen = CreateArgbPen(color, penWidth);
   GdipDrawPath(graphics, pen.get(), path.get());
 }
 
@@ -92,7 +92,7 @@ void FillGradientRect(GpGraphics* graphics, const ::RectF& rect, std::uint32_t c
   GpLineGradient* brush = nullptr;
   GdipCreateLineBrushFromRect(&area, color1, color2, static_cast<LinearGradientMode>(gradientMode),
                               Gdiplus::WrapModeTileFlipXY, &brush);
-  UniqueBrush owner(brush);
+  UniqueGpBrush owner(brush);
   GdipFillRectangle(graphics, owner.get(), rect.x, rect.y, rect.width - 1, rect.height - 1);
 }
 
@@ -103,36 +103,36 @@ void DrawFrame(GpGraphics* graphics, const ::RectF& rect, int style, std::uint32
     case DuiFrameNone:
       return;
     case DuiFrameSunken: {
-      UniquePen dark = CreateArgbPen(SunkenShadow, penWidth);
+      UniqueGpPen dark = CreateArgbPen(SunkenShadow, penWidth);
       DrawLineWith(graphics, dark.get(), rect.x, rect.y, right, rect.y);
       DrawLineWith(graphics, dark.get(), rect.x, rect.y, rect.x, bottom);
-      UniquePen light = CreateArgbPen(FrameLight, penWidth / 2);
+      UniqueGpPen light = CreateArgbPen(FrameLight, penWidth / 2);
       DrawLineWith(graphics, light.get(), rect.x, bottom, right, bottom);
       DrawLineWith(graphics, light.get(), right, rect.y, right, bottom);
       return;
     }
     case DuiFrameRaised: {
-      UniquePen light = CreateArgbPen(FrameLight, penWidth / 2);
+      UniqueGpPen light = CreateArgbPen(FrameLight, penWidth / 2);
       DrawLineWith(graphics, light.get(), rect.x, rect.y, right - 1, rect.y);
       DrawLineWith(graphics, light.get(), rect.x, rect.y, rect.x, bottom - 1);
-      UniquePen dark = CreateArgbPen(RaisedShadow, penWidth);
+      UniqueGpPen dark = CreateArgbPen(RaisedShadow, penWidth);
       DrawLineWith(graphics, dark.get(), rect.x, bottom, right, bottom);
       DrawLineWith(graphics, dark.get(), right, rect.y, right, bottom - 1);
       return;
     }
     case DuiFrameSingle: {
-      UniquePen pen = CreateArgbPen(color != 0 ? color : FrameGrey, penWidth);
+      UniqueGpPen pen = CreateArgbPen(color != 0 ? color : FrameGrey, penWidth);
       DrawOutline(graphics, pen.get(), rect);
       return;
     }
     case DuiFrameFocusDash: {
-      UniquePen pen = CreateArgbPen(color != 0 ? color : FocusDashColor, penWidth);
+      UniqueGpPen pen = CreateArgbPen(color != 0 ? color : FocusDashColor, penWidth);
       GdipSetPenDashStyle(pen.get(), Gdiplus::DashStyleDash);
       DrawOutline(graphics, pen.get(), rect);
       return;
     }
     default: {
-      UniquePen pen = CreateArgbPen(static_cast<std::uint32_t>(style), penWidth);
+      UniqueGpPen pen = CreateArgbPen(static_cast<std::uint32_t>(style), penWidth);
       DrawOutline(graphics, pen.get(), rect);
       return;
     }
@@ -140,7 +140,7 @@ void DrawFrame(GpGraphics* graphics, const ::RectF& rect, int style, std::uint32
 }
 
 void DrawLine(GpGraphics* graphics, std::uint32_t color, float x1, float y1, float x2, float y2, float penWidth) {
-  UniquePen pen = CreateArgbPen(color, penWidth, Gdiplus::UnitWorld);
+  UniqueGpPen pen = CreateArgbPen(color, penWidth, Gdiplus::UnitWorld);
   GdipDrawLine(graphics, pen.get(), x1, y1, x2, y2);
 }
 

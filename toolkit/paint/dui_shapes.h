@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "runtime/gdiplus_api.h"
-#include "toolkit/paint/gdiplus_handles.h"
+#include "toolkit/core/gdiplus_handles.h"
 
 struct RectF;
 
@@ -22,7 +22,7 @@ Gdiplus::RectF ToGpRectF(const RectF& rect);
 
 void AdjustRectF(RectF& rect, float dx = 0, float dy = 0, float dwidth = 0, float dheight = 0);
 // corner is the arcs' diameter; 0 or less gives the plain rectangle.
-UniquePath CreateRoundRectPath(const RectF& rect, int corner, Gdiplus::FillMode fillMode = Gdiplus::FillModeAlternate);
+UniqueGpPath CreateRoundRectPath(const RectF& rect, int corner, Gdiplus::FillMode fillMode = Gdiplus::FillModeAlternate);
 void FillRoundRect(Gdiplus::GpGraphics* graphics, const RectF& rect, float corner, std::uint32_t color);
 void DrawRoundRect(Gdiplus::GpGraphics* graphics, const RectF& rect, int corner, std::uint32_t color,
                    float penWidth = 1.0f);
@@ -33,8 +33,8 @@ void DrawFrame(Gdiplus::GpGraphics* graphics, const RectF& rect, int style, std:
                float penWidth = 1.0f);
 void DrawLine(Gdiplus::GpGraphics* graphics, std::uint32_t color, float x1, float y1, float x2, float y2,
               float penWidth = 1.0f);
-UniqueBrush CreateArgbBrush(std::uint32_t color);
-UniquePen CreateArgbPen(std::uint32_t color, float width = 1.0f, Gdiplus::Unit unit = Gdiplus::UnitWorld);
+UniqueGpBrush CreateArgbBrush(std::uint32_t color);
+UniqueGpPen CreateArgbPen(std::uint32_t color, float width = 1.0f, Gdiplus::Unit unit = Gdiplus::UnitWorld);
 
 void SetClipRectF(Gdiplus::GpGraphics* graphics, const RectF& rect,
                   Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace);

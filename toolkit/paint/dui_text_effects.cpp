@@ -1,9 +1,9 @@
 #include "toolkit/paint/dui_text_effects.h"
 
+#include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/rect_f.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
-#include "toolkit/paint/gdiplus_handles.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -41,7 +41,7 @@ void DrawTextWithEffect(Gdiplus::GpGraphics* graphics, const RectF& rect, const 
   } else if (effect == DuiTextEffectHalo) {
     DrawGlowText(graphics, rect, text, font, format, effectColor, DuiGlowSharpBlur);
   }
-  UniqueBrush brush = CreateArgbBrush(color);
+  UniqueGpBrush brush = CreateArgbBrush(color);
   const Gdiplus::RectF layout = ToGpRectF(rect);
   GdipDrawString(graphics, text, -1, font, &layout, format, brush.get());
 }
@@ -56,7 +56,7 @@ void DrawGlowText(Gdiplus::GpGraphics* graphics, const RectF& rect, const wchar_
   GdipSetSmoothingMode(bigGraphics.get(), Gdiplus::SmoothingModeAntiAlias);
   GdipSetTextRenderingHint(bigGraphics.get(), Gdiplus::TextRenderingHintAntiAliasGridFit);
   {
-    UniqueBrush brush = CreateArgbBrush(glowColor);
+    UniqueGpBrush brush = CreateArgbBrush(glowColor);
     for (const auto& offset : GlowOffsets) {
       const Gdiplus::RectF layout(offset[0], offset[1], rect.width, rect.height);
       GdipDrawString(bigGraphics.get(), text, -1, font, &layout, format, brush.get());

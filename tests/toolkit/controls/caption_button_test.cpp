@@ -12,7 +12,7 @@
 #include "toolkit/controls/dui_caption_button.h"
 #include "toolkit/controls/dui_caption_button_sprite.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 using namespace Gdiplus::DllExports;
 

@@ -274,7 +274,7 @@ TEST(CaptionLabel, TheHostShowsItsTitleInALabel) {
   ASSERT_EQ(host.Attach(window.get(), options), 1);
   host.LayoutCaption();
 
-  auto* label = dynamic_cast<DuiLabel*>(host.captionLabel.get());
+  DuiLabel* label = host.captionLabel.get();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->caption, GetWindowTextAnsi(window.get()));
   EXPECT_EQ(label->textColor, ColorToArgb(0xFFFFFF, 250));

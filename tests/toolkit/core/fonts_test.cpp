@@ -7,7 +7,7 @@
 #include "gdiplus_session.h"
 #include "toolkit/core/dui_fonts.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "resources/toolkit/caption_sprite_bytes.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 #include "toolkit/menu/dui_popup_menu.h"
 
 namespace {

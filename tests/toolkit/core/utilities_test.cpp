@@ -11,7 +11,7 @@
 #include "toolkit/core/gdiplus_text.h"
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 namespace {
 

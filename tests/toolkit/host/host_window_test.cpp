@@ -44,7 +44,7 @@ TEST(HostCaption, SetTextGoesToTheCaptionLabel) {
   ASSERT_EQ(host.Attach(window.get(), options), 1);
   const std::wstring caption = GbkToWide(GbkFromUtf8("连连看助手"));
   EXPECT_EQ(SendMessageW(window.get(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption.c_str())), 1);
-  auto* label = dynamic_cast<DuiLabel*>(host.captionLabel.get());
+  DuiLabel* label = host.captionLabel.get();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->caption, GbkFromUtf8("连连看助手"));
   EXPECT_EQ(GetWindowTextAnsi(window.get()), "Tilmarq") << "the window's own text stays";
@@ -403,14 +403,13 @@ TEST(TextColour, PickedFromTheSkinUnderTheControl) {
     TestWindow window;
     DuiHost host;
     host.SetOnPaint([&](HWND, Gdiplus::GpGraphics* graphics, int, int) {
-      UniqueBrush black = CreateArgbBrush(0xFF000000);
+      UniqueGpBrush black = CreateArgbBrush(0xFF000000);
       GdipFillRectangle(graphics, black.get(), 0, 0, c.blackWidth, 200);
     });
     ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
-    EXPECT_EQ(PickTextColor(window.get(), RectF{0, 0, 100, 100}), c.white);
+    EXPECT_EQ(PickTextColor(host.backgroundDC, RectF{0, 0, 100, 100}), c.white);
   }
-  TestWindow plain;
-  EXPECT_FALSE(PickTextColor(plain.get(), RectF{0, 0, 100, 100}));
+  EXPECT_FALSE(PickTextColor(nullptr, RectF{0, 0, 100, 100})) << "no background to read";
 }
 
 TEST(WindowText, AtMost255Bytes) {

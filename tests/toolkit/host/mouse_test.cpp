@@ -231,14 +231,28 @@ TEST_F(HostMouse, SuspendedHostIgnoresTheMouse) {
   EXPECT_TRUE(window->Saw(WM_LBUTTONDOWN)) << "still passed on";
 }
 
+// The host's caption label, logging the input events it receives as the input controls do.
+class LoggingCaptionLabel : public DuiLabel {
+ public:
+  explicit LoggingCaptionLabel(InputLog* log) : log_(log) {}
+  LRESULT OnPreEvent(DuiControl*, UINT event, WPARAM, LPARAM) override {
+    const std::string eventName = InputEventName(event);
+    if (!eventName.empty()) log_->push_back("label " + eventName);
+    return DuiNotHandled;
+  }
+
+ private:
+  InputLog* log_;
+};
+
 class MaximizeToggle : public InputHostTest {
  protected:
   void Attach(int style) {
     DuiAttachOptions options = PlainWhiteHost();
     options.style = style;
     AttachHost(options);
-    host.captionLabel = std::make_unique<InputControl>("label", &log);
-    host.captionLabel->Create(window->get(), RectF{29, 11, 150, 18}, DuiKindLabel, 1, 0);
+    host.captionLabel = std::make_unique<LoggingCaptionLabel>(&log);
+    host.captionLabel->Create(window->get(), 29, 11, 150, 18);
     TakeLog();
     PumpMessages();
   }

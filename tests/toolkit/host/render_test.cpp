@@ -162,7 +162,7 @@ TEST(Overlap, TouchingRectanglesDoNotOverlap) {
 TEST(ImageAlpha, CroppedAtOwnScaleUnlessOpaque) {
   PixelCanvas source(20, 10);
   GdipGraphicsClear(source.graphics(), OpaqueBlue);
-  UniqueBrush red = CreateArgbBrush(OpaqueRed);
+  UniqueGpBrush red = CreateArgbBrush(OpaqueRed);
   GdipFillRectangle(source.graphics(), red.get(), 0, 0, 10, 10);
   source.At(0, 0);  // flushes
 
@@ -239,7 +239,7 @@ TEST_F(ComposedHost, ControlThatComposesItselfReplacesItsBitmap) {
   PlainControl control;
   control.CreateFilled(window.get(), RectF{10, 10, 40, 40}, OpaqueRed);
   control.composeHandler = [](DuiComposeRecord& record) -> LRESULT {
-    UniqueBrush green = CreateArgbBrush(OpaqueGreen);
+    UniqueGpBrush green = CreateArgbBrush(OpaqueGreen);
     GdipFillRectangle(record.graphics, green.get(), record.rect.x, record.rect.y, 20, 20);
     return 1;
   };

@@ -13,7 +13,7 @@
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 #include "toolkit/menu/dui_menu_item.h"
 #include "toolkit/menu/dui_menu_window.h"
 #include "toolkit/menu/dui_popup_menu.h"

@@ -13,7 +13,7 @@
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 #include "toolkit/host/dui_host.h"
 #include "toolkit/msgbox/dui_message_box_routines.h"
 

@@ -51,7 +51,7 @@ TEST(Colours, SplitArgbFillsFourPartsAndReturnsAlpha) {
 
 TEST(RoundRectPath, CornerZeroOrLessIsThePlainRectangle) {
   for (int corner : {0, -4}) {
-    UniquePath path = CreateRoundRectPath(RectF{0, 0, 10, 10}, corner);
+    UniqueGpPath path = CreateRoundRectPath(RectF{0, 0, 10, 10}, corner);
     ASSERT_TRUE(path);
     Gdiplus::RectF bounds;
     ASSERT_EQ(GdipGetPathWorldBounds(path.get(), &bounds, nullptr, nullptr), Gdiplus::Ok);

@@ -1,4 +1,4 @@
-#include "toolkit/core/toolkit_startup.h"
+#include "toolkit/startup/toolkit_startup.h"
 
 #include "resources/toolkit/caption_sprite_bytes.h"
 #include "toolkit/core/dui_fonts.h"
@@ -6,15 +6,7 @@
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/menu/dui_popup_menu.h"
 
-ULONG_PTR duiGdiplusToken = 0;
-int duiOsMajorVersion = 0;
-UniqueGpFont duiDefaultFont;
-HCURSOR duiDefaultCursor = nullptr;
-HICON duiClassIcon = nullptr;
-ImageMemory duiCaptionSpriteMemory;
-Gdiplus::GpImage* duiCaptionSprite = nullptr;
 std::unique_ptr<DuiPopupMenu> duiEditMenu;
-std::unique_ptr<SpareVariables> spareVariables;
 
 namespace {
 

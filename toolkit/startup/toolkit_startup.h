@@ -7,12 +7,16 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 
 #include "runtime/text.h"
 #include "toolkit/core/dui_control.h"
 
 class DuiPopupMenu;
+
+// The edit menu start-up fills; made and freed with the program globals.
+extern std::unique_ptr<DuiPopupMenu> duiEditMenu;
 
 void CreateToolkitProgramGlobals();
 void FreeToolkitProgramGlobals();
