@@ -42,7 +42,7 @@ int PixelsDifferingFromCell(Gdiplus::GpBitmap* bitmap, int cellX, int width, int
   for (int y = Inset; y < height - Inset; ++y) {
     for (int x = Inset; x < width - Inset; ++x) {
       const std::uint32_t expected = SpritePixel(cellX + x, CellTop + y);
-      const std::uint32_t actual = PixelOf(bitmap, x, y);
+      const std::uint32_t actual = BitmapPixel(bitmap, x, y);
       // Fully transparent pixels match whatever their colour.
       if (Channel(expected, 24) == 0 && Channel(actual, 24) == 0) continue;
       if (!ArgbNear(actual, expected, 4)) ++differing;
@@ -54,7 +54,7 @@ int PixelsDifferingFromCell(Gdiplus::GpBitmap* bitmap, int cellX, int width, int
 bool AllTransparent(Gdiplus::GpBitmap* bitmap, int width, int height) {
   for (int y = 2; y < height - 2; ++y) {
     for (int x = 2; x < width - 2; ++x) {
-      if (Channel(PixelOf(bitmap, x, y), 24) != 0) return false;
+      if (Channel(BitmapPixel(bitmap, x, y), 24) != 0) return false;
     }
   }
   return true;
@@ -152,14 +152,14 @@ TEST_F(CaptionButtonOnHost, HoverBackgroundsAreRedForCloseAndBlueForTheOthers) {
   DuiCaptionButton& close = Make(4, 39);
   DuiCaptionButton& minimise = Make(16);
   for (DuiCaptionButton* button : {&close, &minimise}) DispatchControlEvent(button, DuiMouseEnter, 0, 0);
-  const std::uint32_t red = PixelOf(close.bitmap.get(), 2, 3);
-  const std::uint32_t blue = PixelOf(minimise.bitmap.get(), 2, 3);
+  const std::uint32_t red = BitmapPixel(close.bitmap.get(), 2, 3);
+  const std::uint32_t blue = BitmapPixel(minimise.bitmap.get(), 2, 3);
   EXPECT_GT(Channel(red, 24), 150);
   EXPECT_GT(Channel(red, 16), Channel(red, 0) + 100);
   EXPECT_GT(Channel(blue, 0), Channel(blue, 16) + 100);
 
   DispatchControlEvent(&close, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  EXPECT_LT(Channel(PixelOf(close.bitmap.get(), 2, 3), 16), Channel(red, 16)) << "pressed is darker";
+  EXPECT_LT(Channel(BitmapPixel(close.bitmap.get(), 2, 3), 16), Channel(red, 16)) << "pressed is darker";
 }
 
 struct EventCase {
