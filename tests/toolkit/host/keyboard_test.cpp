@@ -198,6 +198,20 @@ TEST_F(Keyboard, AnAcceleratorOfAControlThatIsGoneClicksNothing) {
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(Keyboard, FunctionAndNumpadKeysClickNoAccelerator) {
+  Register(b1, 'Y');
+  Register(b2, 'p');
+  Register(b3, 'n');
+  // A plain F10 arrives as WM_SYSKEYDOWN without Alt.
+  for (WPARAM key : {VK_F10, VK_F1, VK_DECIMAL, VK_NUMPAD9}) {
+    SCOPED_TRACE(key);
+    AltKey(key, 0);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+  }
+  AltKey('P');
+  EXPECT_THAT(TakeLog(), ElementsAre("b2 Click", "onClick b2 2"));
+}
+
 TEST_F(Keyboard, RegisteringReplacesInPlaceAndZeroRemoves) {
   auto entries = [this] {
     std::vector<std::pair<DuiControl*, int>> list;
