@@ -189,7 +189,10 @@ int DuiControl::Height(std::optional<int> value) {
 
 LRESULT DispatchControlEvent(DuiControl* control, UINT event, WPARAM wparam, LPARAM lparam) {
   if (!control) return 0;
+  const bool wasLive = IsLiveControl(control);
   const LRESULT result = control->OnEvent(control, event, wparam, lparam);
+  // The handler may have freed its own control; its table went with it.
+  if (wasLive && !IsLiveControl(control)) return result;
   for (const DuiEventBinding& binding : control->eventTable) {
     if (binding.event != event) continue;
     // A copy: the routine may rebind events of this control while it runs.

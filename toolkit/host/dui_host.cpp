@@ -166,6 +166,8 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       trackingMouseLeave = 0;
       if (DuiControl* left = hoverControl) {
         DispatchControlEvent(left, DuiMouseLeave, wparam, lparam);
+        // The leave handler may have freed the control: the routine then hears of no control.
+        left = OwnControl(left);
         if (onMouseLeave) onMouseLeave(window, left, 0, 0, KindOf(left));
         hoverControl = nullptr;
       }
