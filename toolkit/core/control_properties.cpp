@@ -99,8 +99,7 @@ void DuiControl::Move(std::optional<int> x, std::optional<int> y, std::optional<
               static_cast<LPARAM>(Truncate(moved.height)));
   }
   if (repaint != 0 && visible != 0 && hostWindow) {
-    SendMessageW(hostWindow, DuiRepaintRects, reinterpret_cast<WPARAM>(&previousRect),
-                 reinterpret_cast<LPARAM>(&rect));
+    SendMessageW(hostWindow, DuiRepaintRects, 0, reinterpret_cast<LPARAM>(this));
   }
 }
 

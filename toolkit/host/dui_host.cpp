@@ -196,13 +196,12 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case DuiRepaintRects:
-      if (suspended == 0) {
-        // Sent by a control's Move with its old and new place; both are copied before drawing.
-        for (LPARAM place : {static_cast<LPARAM>(wparam), lparam}) {
-          if (place == 0) continue;
-          const RectF dirty = *reinterpret_cast<const RectF*>(place);
-          RepaintRect(window, dirty, this, graphics, true);
-        }
+      // Sent by a control's Move: the control is looked up, then its old and new place are read.
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
+        const RectF oldPlace = control->previousRect;
+        const RectF newPlace = control->rect;
+        RepaintRect(window, oldPlace, this, graphics, true);
+        RepaintRect(window, newPlace, this, graphics, true);
       }
       return 0;
     case DuiForwardToControl:

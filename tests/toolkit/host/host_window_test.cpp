@@ -185,6 +185,30 @@ TEST_F(AttachedHost, ReferencesThatArriveFromOutsideAreChecked) {
   }
 }
 
+TEST_F(AttachedHost, RepaintOfBothPlacesTakesOnlyAControlOfThisHost) {
+  PlainControl moving;
+  moving.CreateFilled(window.get(), RectF{10, 10, 40, 40}, OpaqueRed);
+  RepaintWhole(host);
+  ASSERT_EQ(BackBufferPixel(host, 20, 20), OpaqueRed);
+  moving.Move(100);
+  EXPECT_EQ(BackBufferPixel(host, 20, 20), OpaqueWhite) << "the old place, repainted before Move returns";
+  EXPECT_EQ(BackBufferPixel(host, 110, 20), OpaqueRed) << "the new place";
+
+  // Anything else that arrives as this message is ignored: raw addresses, controls of other hosts.
+  TestWindow otherWindow;
+  DuiHost other;
+  ASSERT_EQ(other.Attach(otherWindow.get(), PlainWhiteHost()), 1);
+  PlainControl foreign;
+  foreign.CreateFilled(otherWindow.get(), RectF{10, 10, 40, 40}, OpaqueBlue);
+  PostMessageW(window.get(), DuiRepaintRects, 0x1234, 0x5678);
+  PostMessageW(window.get(), DuiRepaintRects, reinterpret_cast<WPARAM>(&foreign.rect),
+               reinterpret_cast<LPARAM>(&foreign.rect));
+  PumpMessages();
+  EXPECT_EQ(Send(DuiRepaintRects, 0, reinterpret_cast<LPARAM>(&foreign)), 0);
+  EXPECT_EQ(foreign.EventCount(DuiComposeRequest), 0);
+  EXPECT_EQ(BackBufferPixel(host, 110, 20), OpaqueRed);
+}
+
 TEST_F(AttachedHost, KeysAndFocusRequestsReachTheFocusedControl) {
   PlainControl control;
   control.CreateFilled(window.get(), RectF{10, 10, 40, 40}, OpaqueRed);
