@@ -255,11 +255,9 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   redrawQueue.Clear();
   DestroyControlChain(firstControl);
   DeleteRegion(clipRegion);
-  if (skinSourceWindow == nullptr) {
-    DisposeImage(skinImage, skinImageMemory);
-  } else {
-    skinImage = nullptr;  // lent by the skin source, which disposes of it
-  }
+  // A borrowed image stays with the host that lent it.
+  DisposeImage(ownSkinImage, skinImageMemory);
+  skinImage = nullptr;
   if (toolTipWindow != nullptr) {
     TTTOOLINFOA info = ToolTipInfoForWindow();
     SendMessageA(toolTipWindow, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/toolkit/core/image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
+#include "toolkit/core/image_bytes.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
@@ -349,6 +353,93 @@ TEST(HostLifecycle, BorrowedSkinIsLeftToItsOwner) {
   ownerWindow.Destroy();
   EXPECT_EQ(owner.skinImage, nullptr);
   EXPECT_FALSE(owner.skinImageMemory);
+}
+
+// Every image disposed of while it lives, in order.
+class SkinOwnership : public testing::Test {
+ protected:
+  void SetUp() override {
+    WatchImageDisposals([this](Gdiplus::GpImage* image) { disposed.push_back(image); });
+  }
+  void TearDown() override { WatchImageDisposals({}); }
+  std::vector<Gdiplus::GpImage*> TakeDisposed() { return std::exchange(disposed, {}); }
+  static DuiAttachOptions WithImage() {
+    DuiAttachOptions options = PlainWhiteHost();
+    options.skinImage = TinyPng;
+    return options;
+  }
+  static DuiAttachOptions BorrowingFrom(HWND lender, bool ownImage = false) {
+    DuiAttachOptions options = ownImage ? WithImage() : PlainWhiteHost();
+    options.skinSourceWindow = lender;
+    return options;
+  }
+  using Images = std::vector<Gdiplus::GpImage*>;
+
+  std::vector<Gdiplus::GpImage*> disposed;
+  TestWindow lenderWindow, borrowerWindow;
+  DuiHost lender, borrower;
+};
+
+TEST_F(SkinOwnership, AnOwnImageIsDisposedOnceWhenReplacedOrAtTheEnd) {
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* first = lender.skinImage;
+  ASSERT_NE(first, nullptr);
+  lender.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* second = lender.skinImage;
+  EXPECT_EQ(TakeDisposed(), Images{first});
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{second});
+  EXPECT_EQ(lender.skinImage, nullptr);
+}
+
+TEST_F(SkinOwnership, ABorrowerGoingFirstLeavesTheLentImageToItsOwner) {
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* lent = lender.skinImage;
+  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
+  ASSERT_EQ(borrower.skinImage, lent);
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{});
+  EXPECT_EQ(GetImageWidth(lender.skinImage), 3) << "the lender's image is still alive";
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+}
+
+TEST_F(SkinOwnership, ALenderGoingFirstDisposesItsImageOnceAndTheBorrowerStopsDrawingIt) {
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* lent = lender.skinImage;
+  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  EXPECT_EQ(borrower.skinImage, nullptr) << "the lender's image is gone with it";
+  borrower.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* own = borrower.skinImage;
+  EXPECT_NE(own, nullptr);
+  EXPECT_EQ(TakeDisposed(), Images{}) << "nothing of the lender's again";
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{own});
+}
+
+TEST_F(SkinOwnership, AHostThatTakesALentImageKeepsAndDisposesItsOwn) {
+  // The borrower loads its own image while its skin source has no host yet, then borrows.
+  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get(), true)), 1);
+  Gdiplus::GpImage* own = borrower.skinImage;
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* lent = lender.skinImage;
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  ASSERT_EQ(borrower.skinImage, lent);
+  EXPECT_EQ(TakeDisposed(), Images{});
+
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  EXPECT_EQ(borrower.skinImage, own) << "without its lender the host draws its own image again";
+  borrower.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* replacement = borrower.skinImage;
+  EXPECT_EQ(TakeDisposed(), Images{own}) << "its own image, and not the lender's a second time";
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{replacement});
 }
 
 TEST(HostTimers, CrossFadeBlendsFiveTimesThenRepaints) {
