@@ -373,6 +373,14 @@ class SkinOwnership : public testing::Test {
     options.skinSourceWindow = lender;
     return options;
   }
+  // A lender with its own image and a borrower of it; gives the lent image.
+  Gdiplus::GpImage* LendAndBorrow() {
+    EXPECT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+    EXPECT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
+    EXPECT_NE(lender.skinImage, nullptr);
+    EXPECT_EQ(borrower.skinImage, lender.skinImage);
+    return lender.skinImage;
+  }
   using Images = std::vector<Gdiplus::GpImage*>;
 
   std::vector<Gdiplus::GpImage*> disposed;
@@ -393,10 +401,7 @@ TEST_F(SkinOwnership, AnOwnImageIsDisposedOnceWhenReplacedOrAtTheEnd) {
 }
 
 TEST_F(SkinOwnership, ABorrowerGoingFirstLeavesTheLentImageToItsOwner) {
-  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
-  Gdiplus::GpImage* lent = lender.skinImage;
-  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
-  ASSERT_EQ(borrower.skinImage, lent);
+  Gdiplus::GpImage* lent = LendAndBorrow();
   borrowerWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{});
   EXPECT_EQ(GetImageWidth(lender.skinImage), 3) << "the lender's image is still alive";
@@ -405,9 +410,7 @@ TEST_F(SkinOwnership, ABorrowerGoingFirstLeavesTheLentImageToItsOwner) {
 }
 
 TEST_F(SkinOwnership, ALenderGoingFirstDisposesItsImageOnceAndTheBorrowerStopsDrawingIt) {
-  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
-  Gdiplus::GpImage* lent = lender.skinImage;
-  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
+  Gdiplus::GpImage* lent = LendAndBorrow();
   lenderWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{lent});
   borrower.SetSkin(nullptr, std::nullopt, 2);
