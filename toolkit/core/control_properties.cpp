@@ -99,8 +99,7 @@ void DuiControl::Move(std::optional<int> x, std::optional<int> y, std::optional<
               static_cast<LPARAM>(Truncate(moved.height)));
   }
   if (repaint != 0 && visible != 0 && hostWindow) {
-    SendMessageW(hostWindow, DuiRepaintRects, reinterpret_cast<WPARAM>(&previousRect),
-                 reinterpret_cast<LPARAM>(&rect));
+    SendMessageW(hostWindow, DuiRepaintRects, 0, reinterpret_cast<LPARAM>(this));
   }
 }
 
@@ -189,7 +188,10 @@ int DuiControl::Height(std::optional<int> value) {
 
 LRESULT DispatchControlEvent(DuiControl* control, UINT event, WPARAM wparam, LPARAM lparam) {
   if (!control) return 0;
+  const bool wasLive = IsLiveControl(control);
   const LRESULT result = control->OnEvent(control, event, wparam, lparam);
+  // The handler may have freed its own control; its table went with it.
+  if (wasLive && !IsLiveControl(control)) return result;
   for (const DuiEventBinding& binding : control->eventTable) {
     if (binding.event != event) continue;
     // A copy: the routine may rebind events of this control while it runs.

@@ -50,14 +50,17 @@ HCURSOR DuiCursor::Resolve() const {
 
 DuiControl::~DuiControl() {
   if (!selfRef) return;
+  // The children go with their parent, as in the host's destroy walk: otherwise they would
+  // live on in no list, where no walk reaches them again.
+  DestroyControlTree(firstChild);
+  firstChild = nullptr;
+  lastChild = nullptr;
   UnregisterLiveControl(this);
   StopFadeTimer();
   // A host already gone took its list with it.
   DuiControlHost* liveHost = AsLiveHost(host);
   if (!liveHost) return;
   Unlink();
-  // Children keep their own objects; they only lose their link to this one.
-  for (DuiControl* child = firstChild; child; child = child->nextSibling) child->parent = {};
   if (liveHost->focusedControl == this) liveHost->focusedControl = nullptr;
   if (liveHost->hoverControl == this) liveHost->hoverControl = nullptr;
   if (liveHost->pressedControl == this) liveHost->pressedControl = nullptr;

@@ -98,7 +98,8 @@ class DuiControl {
   DuiControl(const DuiControl&) = delete;
   DuiControl& operator=(const DuiControl&) = delete;
   // Releases what the control owns. A control still linked into a tree is unlinked first so
-  // the tree never points at a deleted object.
+  // the tree never points at a deleted object; its children are destroyed with it, children
+  // first, each raising DuiDestroyed once.
   virtual ~DuiControl();
 
   // Tree and life cycle.

@@ -27,7 +27,7 @@ inline constexpr UINT DuiRegisterAccelerator = 10251;
 inline constexpr UINT DuiPresent = 10253;
 inline constexpr UINT DuiRepaintControl = 10255;     // lparam the control
 inline constexpr UINT DuiQueueDirtyRect = 10256;     // wparam queue mode, lparam the rectangle
-inline constexpr UINT DuiRepaintRects = 10257;       // wparam old place, lparam new place
+inline constexpr UINT DuiRepaintRects = 10257;       // lparam the moved control: its previousRect and rect
 inline constexpr UINT DuiForwardToControl = 10258;
 inline constexpr UINT DuiForwardToControl2 = 10259;
 

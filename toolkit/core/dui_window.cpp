@@ -55,6 +55,18 @@ void GetWorkArea(WorkArea& area) {
   area = WorkArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
+WorkArea GetWorkAreaAt(POINT point) {
+  WorkArea area;
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info)) {
+    GetWorkArea(area);
+    return area;
+  }
+  const RECT& work = info.rcWork;
+  return WorkArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 bool MakeTopmost(HWND window) {
   return SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) > 0;
 }

@@ -48,8 +48,14 @@ HWND CreateDuiWindow(HWND owner = nullptr, const Text& caption = {},
 
 // The window's own icon, else its class icon.
 HICON GetWindowIconHandle(HWND window, bool big);
+inline int WorkAreaRight(const WorkArea& area) { return area.left + area.width; }
+inline int WorkAreaBottom(const WorkArea& area) { return area.top + area.height; }
+
 // Leaves the record as it was when the system cannot tell.
 void GetWorkArea(WorkArea& area);
+// The work area of the monitor under the point (the nearest monitor when none is); the
+// primary one's when the system cannot tell.
+WorkArea GetWorkAreaAt(POINT point);
 bool MakeTopmost(HWND window);
 
 // The live host registered on the window under "Tq_Wnd_Control", else nullptr.

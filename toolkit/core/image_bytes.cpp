@@ -81,8 +81,17 @@ int GetImageHeight(Gdiplus::GpImage* image) {
   return static_cast<int>(height);
 }
 
+namespace {
+
+thread_local ImageDisposeWatcher imageDisposeWatcher;
+
+}  // namespace
+
+void WatchImageDisposals(ImageDisposeWatcher watcher) { imageDisposeWatcher = std::move(watcher); }
+
 void DisposeImage(Gdiplus::GpImage*& image, ImageMemory& memory) {
   if (image) {
+    if (imageDisposeWatcher) imageDisposeWatcher(image);
     Gdiplus::DllExports::GdipDisposeImage(image);
     image = nullptr;
   }

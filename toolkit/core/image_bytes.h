@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <objidl.h>
 
+#include <functional>
+
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
 #include "toolkit/core/rect_f.h"
@@ -44,3 +46,8 @@ int GetImageWidth(Gdiplus::GpImage* image);
 int GetImageHeight(Gdiplus::GpImage* image);
 // Disposes of the image, then of its memory, and clears both.
 void DisposeImage(Gdiplus::GpImage*& image, ImageMemory& memory);
+
+// Tests watch who disposes of which image: the watcher, while set on this thread, is told of
+// every image DisposeImage disposes of. An empty one stops the watch.
+using ImageDisposeWatcher = std::function<void(Gdiplus::GpImage* image)>;
+void WatchImageDisposals(ImageDisposeWatcher watcher);

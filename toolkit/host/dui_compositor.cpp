@@ -28,6 +28,15 @@ void DrawControl(DuiControl* control, DuiComposeRecord& record, Gdiplus::GpGraph
   DrawImageWithAlpha(graphics, control->bitmap.get(), record.rect, control->currentAlpha);
 }
 
+// The clip in force, exactly (a rounded host clip stays rounded); nullptr when GDI+ fails.
+UniqueGpRegion CopyClip(Gdiplus::GpGraphics* graphics) {
+  Gdiplus::GpRegion* region = nullptr;
+  if (GdipCreateRegion(&region) != Gdiplus::Ok) return UniqueGpRegion();
+  UniqueGpRegion copy(region);
+  if (GdipGetClip(graphics, region) != Gdiplus::Ok) return UniqueGpRegion();
+  return copy;
+}
+
 }  // namespace
 
 bool RectsOverlap(const RectF& a, const RectF& b) {
@@ -72,10 +81,11 @@ void DrawControlTree(DuiControl* first, const RectF& dirty, Gdiplus::GpGraphics*
     record.graphics = graphics;
     DrawControl(control, record, graphics);
     if (control->firstChild != nullptr) {
-      const RectF saved = GetVisibleClipBounds(graphics);
+      // The siblings after this control are drawn under the same clip as before its children.
+      const UniqueGpRegion saved = CopyClip(graphics);
       SetClipRectF(graphics, record.rect, Gdiplus::CombineModeIntersect);
       DrawControlTree(control->firstChild, dirty, graphics);
-      SetClipRectF(graphics, saved, Gdiplus::CombineModeReplace);
+      if (saved) SetClipRegion(graphics, saved.get(), Gdiplus::CombineModeReplace);
     }
   }
 }

@@ -7,9 +7,14 @@
 namespace {
 
 constexpr unsigned LowByteMask = 0xFF;
+constexpr WPARAM NoKey = 0;
 
-unsigned char FoldLetterCase(unsigned char byte) {
-  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
+// The virtual key of a registered character: letters and digits have keys of the same code
+// (letters in upper case); nothing else has one.
+WPARAM KeyOfCharacter(unsigned char character) {
+  if (character >= 'a' && character <= 'z') return static_cast<WPARAM>(character - 'a' + 'A');
+  if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9')) return character;
+  return NoKey;
 }
 
 }  // namespace
@@ -36,7 +41,7 @@ DuiControl* NextTabStop(DuiControl* focused, DuiControl* first, DuiControl* last
 }
 
 bool AcceleratorMatches(int charCode, WPARAM virtualKey) {
-  const auto registered = static_cast<unsigned char>(static_cast<unsigned>(charCode) & LowByteMask);
-  const auto pressed = static_cast<unsigned char>(virtualKey & LowByteMask);
-  return FoldLetterCase(registered) == FoldLetterCase(pressed);
+  const WPARAM key = KeyOfCharacter(static_cast<unsigned char>(static_cast<unsigned>(charCode) & LowByteMask));
+  // Function, numpad and OEM keys share low bytes with letters (F10 is 'y') but are no letters.
+  return key != NoKey && virtualKey == key;
 }

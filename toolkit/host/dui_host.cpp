@@ -168,6 +168,8 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       trackingMouseLeave = 0;
       if (DuiControl* left = hoverControl) {
         DispatchControlEvent(left, DuiMouseLeave, wparam, lparam);
+        // The leave handler may have freed the control: the routine then hears of no control.
+        left = OwnControl(left);
         if (onMouseLeave) onMouseLeave(window, left, 0, 0, KindOf(left));
         hoverControl = nullptr;
       }
@@ -196,13 +198,12 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case DuiRepaintRects:
-      if (suspended == 0) {
-        // Sent by a control's Move with its old and new place; both are copied before drawing.
-        for (LPARAM place : {static_cast<LPARAM>(wparam), lparam}) {
-          if (place == 0) continue;
-          const RectF dirty = *reinterpret_cast<const RectF*>(place);
-          RepaintRect(window, dirty, this, graphics, true);
-        }
+      // Sent by a control's Move: the control is looked up, then its old and new place are read.
+      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
+        const RectF oldPlace = control->previousRect;
+        const RectF newPlace = control->rect;
+        RepaintRect(window, oldPlace, this, graphics, true);
+        RepaintRect(window, newPlace, this, graphics, true);
       }
       return 0;
     case DuiForwardToControl:
@@ -256,11 +257,9 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   redrawQueue.Clear();
   DestroyControlChain(firstControl);
   DeleteRegion(clipRegion);
-  if (skinSourceWindow == nullptr) {
-    DisposeImage(skinImage, skinImageMemory);
-  } else {
-    skinImage = nullptr;  // lent by the skin source, which disposes of it
-  }
+  // A borrowed image stays with the host that lent it.
+  DisposeImage(ownSkinImage, skinImageMemory);
+  skinImage = nullptr;
   if (toolTipWindow != nullptr) {
     SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
     DestroyWindow(toolTipWindow);

@@ -151,8 +151,10 @@ class DuiHost : public DuiControlHost {
   HWND skinSourceWindow = nullptr;
   HBITMAP backgroundBitmap = nullptr;
   HBITMAP backgroundOldBitmap = nullptr;
-  Gdiplus::GpImage* skinImage = nullptr;
+  Gdiplus::GpImage* skinImage = nullptr;  // the image drawn: this host's own or its skin source's
   ImageMemory skinImageMemory;
+  // The image this host loaded itself (behind skinImageMemory); only this one it disposes of.
+  Gdiplus::GpImage* ownSkinImage = nullptr;
   std::uint32_t skinColor = 0;
   int style = 0;
   HWND toolTipWindow = nullptr;

@@ -6,6 +6,7 @@
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/colour.h"
 #include "toolkit/core/dui_control.h"
+#include "toolkit/core/dui_window.h"
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_host.h"
@@ -54,6 +55,10 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
   // Attached elsewhere already: taking a second window would leak the first one's DC,
   // tooltip and subclassing.
   if (IsAttached()) return 0;
+  // One host per window: a second one would find itself through the window property as the
+  // procedure it has to pass messages on to, and call itself for ever.
+  const DuiHost* present = GetHostRef(newWindow);
+  if (present != nullptr && present->window == newWindow && present->IsAttached()) return 0;
 
   const int chosenLayeredAlpha = options.layeredAlpha.value_or(DuiNotLayered);
   const int chosenResizable = options.resizable.value_or(HasWindowStyle(newWindow, WS_THICKFRAME) ? 1 : 0);

@@ -36,7 +36,8 @@ void DuiHost::OnKeyDown(UINT message, WPARAM virtualKey, LPARAM lparam) {
       DuiControl* focused = focusedControl;
       if (focused == nullptr || focused->visible != 1 || focused->disabled != 0) break;
       DispatchControlEvent(focused, DuiClick, 0, 0);
-      if (onClick) onClick(window, focused, 0, 0, RoutineKind(focused));
+      // The click handler may have freed the control (a button that closes its box).
+      if (onClick && ControlStillOn(*this, focused) != nullptr) onClick(window, focused, 0, 0, focused->kind);
       break;
     }
     default:
@@ -53,7 +54,9 @@ void DuiHost::OnSysKeyDown(WPARAM virtualKey, LPARAM lparam) {
     DuiControl* control = ControlStillOn(*this, entry.control);
     if (control == nullptr || control->visible != 1 || control->disabled != 0) continue;
     DispatchControlEvent(control, DuiClick, 0, 0);
-    if (onClick) onClick(window, control, virtualKey, lparam, RoutineKind(control));
+    if (onClick && ControlStillOn(*this, control) != nullptr) {
+      onClick(window, control, virtualKey, lparam, control->kind);
+    }
     return;
   }
 }

@@ -17,8 +17,9 @@ bool IsTabStop(const DuiControl* control);
 // links only and wraps to first after a control without a next sibling; Shift makes no difference.
 DuiControl* NextTabStop(DuiControl* focused, DuiControl* first, DuiControl* last);
 
-// True when the registered character and the virtual key have the same low byte, ignoring the
-// case of letters (n and N both match the N key, 78).
+// True when the virtual key is the key of the registered character (its low byte): a letter in
+// either case matches its letter key (n and N both match the N key, 78), a digit its digit key.
+// Every other key (function, numpad, OEM) matches no accelerator.
 bool AcceleratorMatches(int charCode, WPARAM virtualKey);
 
 // Gives the host window the system keyboard focus. The window that had it is told first with a

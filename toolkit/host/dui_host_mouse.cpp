@@ -40,15 +40,32 @@ void MoveFocusOnPress(DuiHost& host, DuiControl* hit, WPARAM wparam, LPARAM lpar
   Call(host.onGotFocus, host.window, hit, wparam, lparam);
 }
 
+// Ends a capture whose pressed control a routine or event handler has just freed. True while
+// the control lives on.
+bool PressedControlLives(DuiHost& host, DuiControl* pressed) {
+  if (ControlStillOn(host, pressed) != nullptr) return true;
+  host.mouseCaptured = 0;
+  host.pressedControl = nullptr;
+  return false;
+}
+
 // A press the control asked for (or on a focusable control) captures the mouse until release.
-void CapturingPress(DuiHost& host, DuiControl* hit, WPARAM wparam, LPARAM lparam) {
+// False when the control was freed on the way, so there is nothing to capture for.
+bool CapturingPress(DuiHost& host, DuiControl* hit, WPARAM wparam, LPARAM lparam) {
   Call(host.onMouseDown, host.window, hit, wparam, lparam);
+  if (!PressedControlLives(host, hit)) return false;
   host.mouseCaptured = 1;
   host.pressedControl = hit;
-  hit = ControlStillOn(host, hit);
-  if (hit != nullptr && hit->focusable == 1 && hit != host.focusedControl) MoveFocusOnPress(host, hit, wparam, lparam);
-  if (IsDoubleClickPress(wparam)) Call(host.onDoubleClick, host.window, hit, wparam, lparam);
+  if (hit->focusable == 1 && hit != host.focusedControl) {
+    MoveFocusOnPress(host, hit, wparam, lparam);
+    if (!PressedControlLives(host, hit)) return false;
+  }
+  if (IsDoubleClickPress(wparam)) {
+    Call(host.onDoubleClick, host.window, hit, wparam, lparam);
+    if (!PressedControlLives(host, hit)) return false;
+  }
   SetCapture(host.window);
+  return true;
 }
 
 void LeftPress(DuiHost& host, DuiControl* hit, WPARAM wparam, LPARAM lparam) {
@@ -66,7 +83,8 @@ void LeftPress(DuiHost& host, DuiControl* hit, WPARAM wparam, LPARAM lparam) {
   const LRESULT answer = DispatchControlEvent(hit, DuiMouseDownQuery, wparam, lparam);
   hit = ControlStillOn(host, hit);
   if (hit != nullptr && (answer != DuiNotHandled || hit->focusable == 1)) {
-    CapturingPress(host, hit, wparam, lparam);
+    // A control that freed itself while taking the press leaves no press to drag the window by.
+    if (!CapturingPress(host, hit, wparam, lparam)) return;
   } else if (IsDoubleClickPress(wparam) && (host.style & DuiStyleCaptionText) != 0 &&
              (host.style & DuiStyleMaximizeButton) != 0 && hit != nullptr && hit == host.captionLabel.get()) {
     ToggleMaximize(host.window);
@@ -89,7 +107,8 @@ void CapturedMouse(DuiHost& host, UINT message, WPARAM wparam, LPARAM lparam) {
   // A pressed control that went away during the capture is no click on the background.
   if (pressed != nullptr && hit == pressed) {
     DispatchControlEvent(hit, DuiClick, reinterpret_cast<WPARAM>(pressed), lparam);
-    Call(host.onClick, host.window, hit, wparam, lparam);
+    // The click handler may have freed the control (a button that closes its box).
+    if (ControlStillOn(host, hit) != nullptr) Call(host.onClick, host.window, hit, wparam, lparam);
   }
   host.mouseCaptured = 0;
   host.pressedControl = nullptr;
@@ -108,7 +127,7 @@ void DuiHost::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   DuiControl* hover = hoverControl;
   if (hover != hit && hover != nullptr && hover->visible == 1) {
     DispatchControlEvent(hover, DuiMouseLeave, wparam, reinterpret_cast<LPARAM>(hit));
-    Call(onMouseLeave, window, hover, wparam, lparam);
+    Call(onMouseLeave, window, ControlStillOn(*this, hover), wparam, lparam);
     hit = ControlStillOn(*this, hit);
   }
   switch (message) {
@@ -134,7 +153,7 @@ void DuiHost::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   hit = ControlStillOn(*this, hit);
   DispatchControlEvent(hit, message, wparam, lparam);
-  hoverControl = hit;
+  hoverControl = ControlStillOn(*this, hit);
 }
 
 int DuiHost::OnBorderMouse(UINT message, LPARAM lparam) {

@@ -101,18 +101,17 @@ int DuiHost::SetSkin(const ByteSet* image, std::optional<std::uint32_t> color, i
   suspended = 1;
   DuiHost* source = skinSourceWindow != nullptr && IsWindow(skinSourceWindow) ? GetHostRef(skinSourceWindow) : nullptr;
   if (source != nullptr) {
-    // Shared, not copied: the lending host keeps and disposes the image.
+    // Shared, not copied: the lending host keeps and disposes the image; ours stays ours.
     skinImage = source->skinImage;
     skinColor = source->skinColor;
   } else {
     if (image != nullptr) {
-      // An image without memory of ours was lent by a skin source that is gone now: its owner
-      // disposes of it.
-      if (!skinImageMemory) skinImage = nullptr;
-      DisposeImage(skinImage, skinImageMemory);
-      skinImage = LoadImageFromBytes(*image, skinImageMemory);
-      skinColor = GetAverageImageColor(memoryDC, skinImage);
+      DisposeImage(ownSkinImage, skinImageMemory);
+      ownSkinImage = LoadImageFromBytes(*image, skinImageMemory);
+      skinColor = GetAverageImageColor(memoryDC, ownSkinImage);
     }
+    // Without a lender the own image is drawn: one borrowed before may be gone with its owner.
+    skinImage = ownSkinImage;
     if (color && *color != DuiNoSkinColor) skinColor = *color;
   }
   const int width = windowSize.width;

@@ -1,5 +1,6 @@
 #include "toolkit/host/dui_skin_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,24 +42,40 @@ EdgeFadeBands ComputeEdgeFadeBands(const RectF& rect, int depth, int inset) {
   return bands;
 }
 
+NineSliceSpan SplitNineSliceSpan(float span, float first, float last) {
+  span = std::max(span, 0.0f);
+  first = std::max(first, 0.0f);
+  last = std::max(last, 0.0f);
+  if (first + last <= span) return {first, span - first - last, last};
+  // Too short for both ends: they shrink in proportion and leave no middle.
+  const float shrunkFirst = span * first / (first + last);
+  return {shrunkFirst, 0.0f, span - shrunkFirst};
+}
+
 std::array<NineSliceCell, 9> NineSliceCells(int imageWidth, int imageHeight, const RectF& destination,
                                             const RectF& slice) {
   const auto iw = static_cast<float>(imageWidth);
   const auto ih = static_cast<float>(imageHeight);
-  const float X = destination.x, Y = destination.y, W = destination.width, H = destination.height;
+  const float X = destination.x, Y = destination.y;
   const float L = slice.x, T = slice.y, SW = slice.width, SH = slice.height;
   const float R = iw - L - SW;
   const float B = ih - T - SH;
+  const NineSliceSpan columns = SplitNineSliceSpan(destination.width, L, R);
+  const NineSliceSpan rows = SplitNineSliceSpan(destination.height, T, B);
+  const float middleX = X + columns.first;
+  const float rightX = middleX + columns.middle;
+  const float middleY = Y + rows.first;
+  const float bottomY = middleY + rows.middle;
   return {{
-      {{X, Y, L, T}, {0, 0, L, T}},
-      {{X + L, Y, W - L - R, T}, {L, 0, iw - L - R, T}},
-      {{X + W - R, Y, R, T}, {iw - R, 0, R, T}},
-      {{X, Y + T, L, H - T - B}, {0, T, L, SH}},
-      {{X + L, Y + T, W - L - R, H - T - B}, {L, T, SW, SH}},
-      {{X + W - R, Y + T, R, H - T - B}, {iw - R, T, R, SH}},
-      {{X, Y + H - B, L, B}, {0, ih - B, L, B}},
-      {{X + L, Y + H - B, W - L - R, B}, {L, ih - B, iw - L - R, B}},
-      {{X + W - R, Y + H - B, R, B}, {iw - R, ih - B, R, B}},
+      {{X, Y, columns.first, rows.first}, {0, 0, L, T}},
+      {{middleX, Y, columns.middle, rows.first}, {L, 0, iw - L - R, T}},
+      {{rightX, Y, columns.last, rows.first}, {iw - R, 0, R, T}},
+      {{X, middleY, columns.first, rows.middle}, {0, T, L, SH}},
+      {{middleX, middleY, columns.middle, rows.middle}, {L, T, SW, SH}},
+      {{rightX, middleY, columns.last, rows.middle}, {iw - R, T, R, SH}},
+      {{X, bottomY, columns.first, rows.last}, {0, ih - B, L, B}},
+      {{middleX, bottomY, columns.middle, rows.last}, {L, ih - B, iw - L - R, B}},
+      {{rightX, bottomY, columns.last, rows.last}, {iw - R, ih - B, R, B}},
   }};
 }
 

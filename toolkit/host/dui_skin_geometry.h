@@ -86,8 +86,18 @@ struct NineSliceCell {
   RectF destination;
   RectF source;
 };
+// One side of a nine-slice destination split into its first end, stretched middle and last end.
+struct NineSliceSpan {
+  float first;
+  float middle;
+  float last;
+};
+// The ends keep their image sizes while they fit; in a span too short for both they shrink in
+// proportion and the middle is empty. No part is below 0 and the parts add up to the span.
+NineSliceSpan SplitNineSliceSpan(float span, float first, float last);
 // The nine cells in drawing order (top row, middle row, bottom row; left to right) for an
-// image of imageWidth x imageHeight drawn into destination with the centre slice given.
+// image of imageWidth x imageHeight drawn into destination with the centre slice given. Every
+// cell lies inside the destination, however small it is.
 std::array<NineSliceCell, 9> NineSliceCells(int imageWidth, int imageHeight, const RectF& destination,
                                             const RectF& slice);
 

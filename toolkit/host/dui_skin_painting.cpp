@@ -77,6 +77,7 @@ void DrawNineSliceImage(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, 
   UniqueGpImageAttributes attributes;
   if (alpha && *alpha >= 0 && *alpha <= HighestTranslucentAlpha) attributes = AlphaAttributes(*alpha);
   for (const NineSliceCell& cell : NineSliceCells(GetImageWidth(image), GetImageHeight(image), destination, slice)) {
+    if (cell.destination.width <= 0 || cell.destination.height <= 0) continue;  // squeezed out
     DrawImageRect(graphics, image, cell.destination, &cell.source, attributes.get());
   }
 }

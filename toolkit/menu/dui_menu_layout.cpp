@@ -31,27 +31,36 @@ MenuSize MeasureMenu(const std::vector<DuiMenuItemData>& items, int width,
   return size;
 }
 
+POINT FlipMenuIntoWorkArea(POINT anchor, const MenuSize& size, const WorkArea& area) {
+  POINT place = anchor;
+  if (place.x + size.width - EdgeAllowance > WorkAreaRight(area)) place.x -= size.width;
+  if (place.y + size.height > WorkAreaBottom(area)) place.y = place.y - size.height + EdgeAllowance;
+  return place;
+}
+
 POINT PlaceTopMenu(int x, int y, const MenuSize& size, const WorkArea& area, POINT cursor) {
   if (x != 0 || y != 0) return POINT{x, y};
-  POINT place = cursor;
-  if (place.x + size.width - EdgeAllowance > area.width) place.x -= size.width;
-  if (place.y + size.height > area.height) place.y = place.y - size.height + EdgeAllowance;
-  return place;
+  return FlipMenuIntoWorkArea(cursor, size, area);
 }
 
 SubMenuPlace PlaceSubMenu(const RECT& parent, const RectF& anchor, const MenuSize& size, const WorkArea& area) {
   SubMenuPlace place;
   place.x = parent.right - SubMenuOverlap;
   place.y = static_cast<int>(static_cast<double>(parent.top) + anchor.y - SubMenuRise);
-  if (place.x + size.width - EdgeAllowance > area.width) {
+  if (place.x + size.width - EdgeAllowance > WorkAreaRight(area)) {
     place.x = parent.left - size.width + SubMenuOverlap;
     place.openedLeft = true;
   }
-  if (place.y + size.height > area.height) {
+  if (place.y + size.height > WorkAreaBottom(area)) {
     place.y = static_cast<int>(static_cast<double>(parent.top) + anchor.y + anchor.height - size.height +
                                SubMenuRise);
   }
   return place;
+}
+
+POINT SubMenuAnchorPoint(const RECT& parent, const RectF& anchor) {
+  return POINT{static_cast<LONG>(static_cast<double>(parent.left) + anchor.x),
+               static_cast<LONG>(static_cast<double>(parent.top) + anchor.y)};
 }
 
 std::vector<RectF> LayoutMenuItems(const std::vector<DuiMenuItemData>& items, int width) {

@@ -39,6 +39,12 @@ struct MenuSize {
 MenuSize MeasureMenu(const std::vector<DuiMenuItemData>& items, int width,
                      const std::function<int(const Text&)>& textWidth);
 
+// A menu opened at the anchor point, flipped to the left of it when it would pass the right edge
+// of the work area and above it when it would pass the bottom. The work area is the one of the
+// monitor under the anchor, in screen coordinates (it need not start at 0, and may lie at
+// negative coordinates left of or above the primary monitor).
+POINT FlipMenuIntoWorkArea(POINT anchor, const MenuSize& size, const WorkArea& area);
+
 // A top menu at (x, y), or at the cursor when both are 0; only a menu opened at the cursor flips
 // left or up to stay inside the work area.
 POINT PlaceTopMenu(int x, int y, const MenuSize& size, const WorkArea& area, POINT cursor);
@@ -52,6 +58,8 @@ struct SubMenuPlace {
 // A sub-menu beside the anchor item (host coordinates of the parent menu window whose window
 // rectangle is parent): to the right, or to the left when it would leave the work area.
 SubMenuPlace PlaceSubMenu(const RECT& parent, const RectF& anchor, const MenuSize& size, const WorkArea& area);
+// The screen point of the anchor item, whose monitor's work area a sub-menu keeps to.
+POINT SubMenuAnchorPoint(const RECT& parent, const RectF& anchor);
 
 // The item rectangles of a menu window w pixels wide, one per record in order.
 std::vector<RectF> LayoutMenuItems(const std::vector<DuiMenuItemData>& items, int width);

@@ -80,8 +80,6 @@ void RunMessageLoop(HWND menuWindow) {
 
 void RunPopupMenu(HWND window, int x, int y, int width, const std::vector<DuiMenuItemData>* items, int topLevel) {
   width = EffectiveMenuWidth(width);
-  WorkArea area;
-  GetWorkArea(area);
   // The open window works on copies: changing the list meanwhile changes nothing on screen.
   const std::vector<DuiMenuItemData> records = items != nullptr ? *items : std::vector<DuiMenuItemData>{};
   const ScreenTextMeasure screenText;
@@ -96,7 +94,7 @@ void RunPopupMenu(HWND window, int x, int y, int width, const std::vector<DuiMen
   if (topLevel != 0) {
     POINT cursor{};
     if (x == 0 && y == 0) GetCursorPos(&cursor);
-    place = PlaceTopMenu(x, y, size, area, cursor);
+    place = PlaceTopMenu(x, y, size, GetWorkAreaAt(cursor), cursor);
   } else {
     host->SetCloseAnimation(DuiMenuAnimationLeft);
     RECT parentRect{};
@@ -104,6 +102,7 @@ void RunPopupMenu(HWND window, int x, int y, int width, const std::vector<DuiMen
     DuiHost* parentHost = GetHostRef(window);
     DuiControl* anchor = parentHost != nullptr ? parentHost->focusedControl : nullptr;
     if (anchor == nullptr) return;
+    const WorkArea area = GetWorkAreaAt(SubMenuAnchorPoint(parentRect, anchor->rect));
     const SubMenuPlace subPlace = PlaceSubMenu(parentRect, anchor->rect, size, area);
     place = POINT{subPlace.x, subPlace.y};
     openedLeft = subPlace.openedLeft;

@@ -96,7 +96,8 @@ void FillGradientRect(GpGraphics* graphics, const ::RectF& rect, std::uint32_t c
   GdipFillRectangle(graphics, owner.get(), rect.x, rect.y, rect.width - 1, rect.height - 1);
 }
 
-void DrawFrame(GpGraphics* graphics, const ::RectF& rect, int style, std::uint32_t color, float penWidth) {
+void DrawFrame(GpGraphics* graphics, const ::RectF& rect, int style, std::optional<std::uint32_t> color,
+               float penWidth) {
   const float right = rect.x + rect.width - 1;
   const float bottom = rect.y + rect.height - 1;
   switch (style) {
@@ -121,12 +122,12 @@ void DrawFrame(GpGraphics* graphics, const ::RectF& rect, int style, std::uint32
       return;
     }
     case DuiFrameSingle: {
-      UniqueGpPen pen = CreateArgbPen(color != 0 ? color : FrameGrey, penWidth);
+      UniqueGpPen pen = CreateArgbPen(color.value_or(FrameGrey), penWidth);
       DrawOutline(graphics, pen.get(), rect);
       return;
     }
     case DuiFrameFocusDash: {
-      UniqueGpPen pen = CreateArgbPen(color != 0 ? color : FocusDashColor, penWidth);
+      UniqueGpPen pen = CreateArgbPen(color.value_or(FocusDashColor), penWidth);
       GdipSetPenDashStyle(pen.get(), Gdiplus::DashStyleDash);
       DrawOutline(graphics, pen.get(), rect);
       return;

@@ -3,6 +3,7 @@
 // Colours are ARGB (0xAARRGGBB).
 
 #include <cstdint>
+#include <optional>
 
 #include "runtime/gdiplus_api.h"
 #include "toolkit/core/gdiplus_handles.h"
@@ -28,9 +29,9 @@ void DrawRoundRect(Gdiplus::GpGraphics* graphics, const RectF& rect, int corner,
                    float penWidth = 1.0f);
 void FillGradientRect(Gdiplus::GpGraphics* graphics, const RectF& rect, std::uint32_t color1,
                       std::uint32_t color2, int gradientMode = DuiGradientVertical);
-// color 0 means the look's own colour.
-void DrawFrame(Gdiplus::GpGraphics* graphics, const RectF& rect, int style, std::uint32_t color = 0,
-               float penWidth = 1.0f);
+// Without a colour the look's own colour is used; a given colour is used whatever its value.
+void DrawFrame(Gdiplus::GpGraphics* graphics, const RectF& rect, int style,
+               std::optional<std::uint32_t> color = std::nullopt, float penWidth = 1.0f);
 void DrawLine(Gdiplus::GpGraphics* graphics, std::uint32_t color, float x1, float y1, float x2, float y2,
               float penWidth = 1.0f);
 UniqueGpBrush CreateArgbBrush(std::uint32_t color);

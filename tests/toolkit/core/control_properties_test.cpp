@@ -147,8 +147,8 @@ TEST_F(ControlProperties, MoveKeepsOmittedValuesAndRepaintsBothPlaces) {
   const std::vector<HostMessage> messages = testHost.TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, DuiRepaintRects);
-  EXPECT_EQ(messages[0].wparam, reinterpret_cast<WPARAM>(&control.previousRect));
-  EXPECT_EQ(messages[0].lparam, reinterpret_cast<LPARAM>(&control.rect));
+  EXPECT_EQ(messages[0].wparam, 0u);
+  EXPECT_EQ(messages[0].lparam, reinterpret_cast<LPARAM>(&control)) << "a reference the host checks on arrival";
 
   control.Move(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0);
   EXPECT_TRUE(testHost.TakeMessages().empty());  // repaint 0

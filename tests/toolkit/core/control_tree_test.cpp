@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "gdiplus_session.h"
 #include "test_host.h"
 #include "toolkit/core/dui_window.h"
@@ -318,6 +320,26 @@ TEST_F(DestroyOrder, DeletingALinkedControlTakesItOutOfTheTree) {
   delete extra;
   EXPECT_EQ(ChainFrom(p.firstChild, p.lastChild), (std::vector<DuiControl*>{&c1, &c2}));
   EXPECT_EQ(testHost.host().focusedControl, nullptr);
+}
+
+TEST_F(DestroyOrder, DeletingAParentTakesItsChildrenAlongChildrenFirst) {
+  auto parent = std::make_unique<RecordingControl>(&events);
+  RecordingControl child{&events}, grandchild{&events}, second{&events};
+  ASSERT_TRUE(parent->Create(testHost.window(), SomeRect, 3, 1));
+  ASSERT_TRUE(child.Create(parent.get(), SomeRect, 3, 1));
+  ASSERT_TRUE(grandchild.Create(&child, SomeRect, 3, 1));
+  ASSERT_TRUE(second.Create(parent.get(), SomeRect, 3, 1));
+  events.clear();
+  parent.reset();
+  EXPECT_EQ(Destroyed(), (std::vector<DuiControl*>{&grandchild, &child, &second}));
+  for (RecordingControl* control : {&child, &grandchild, &second}) {
+    EXPECT_EQ(control->GetRef(), nullptr);
+    EXPECT_FALSE(IsLiveControl(control));
+  }
+  // The host's own walk later destroys the others once and none of these again.
+  events.clear();
+  DestroyControlChain(testHost.host().firstControl);
+  EXPECT_EQ(Destroyed(), (std::vector<DuiControl*>{&g, &c1, &c2, &p, &q}));
 }
 
 TEST(NextControlOfKind, WalksTheTopLevelChainOnly) {

@@ -34,6 +34,31 @@ TEST_F(Attach, RefusesNoWindowTheSameWindowAndASecondWindow) {
   EXPECT_EQ(host.Attach(second.get(), PlainWhiteHost()), 1) << "a detached host may attach again";
 }
 
+TEST_F(Attach, RefusesAWindowThatAlreadyHasAHost) {
+  TestWindow window;
+  DuiHost first;
+  ASSERT_EQ(first.Attach(window.get(), PlainWhiteHost()), 1);
+  const LONG_PTR procedure = GetWindowLongPtrW(window.get(), GWLP_WNDPROC);
+  const LONG_PTR styleBits = GetWindowLongPtrW(window.get(), GWL_STYLE);
+  {
+    DuiHost second;
+    EXPECT_EQ(second.Attach(window.get(), PlainWhiteHost()), 0);
+    EXPECT_FALSE(second.IsAttached());
+    EXPECT_EQ(second.window, nullptr);
+    EXPECT_EQ(second.windowDC, nullptr);
+  }
+  EXPECT_EQ(GetPropA(window.get(), DuiHostProperty), &first);
+  EXPECT_EQ(GetWindowLongPtrW(window.get(), GWLP_WNDPROC), procedure);
+  EXPECT_EQ(GetWindowLongPtrW(window.get(), GWL_STYLE), styleBits);
+  // The window still works through the first host and ends cleanly.
+  window.ClearLog();
+  EXPECT_EQ(SendMessageW(window.get(), WM_NCCALCSIZE, 1, 0), 1);
+  SendMessageW(window.get(), WM_USER + 5, 1, 2);
+  EXPECT_TRUE(window.Saw(WM_USER + 5));
+  window.Destroy();
+  EXPECT_FALSE(first.IsAttached());
+}
+
 TEST_F(Attach, DefaultsOfTheLookOptions) {
   TestWindow window;
   DuiHost host;

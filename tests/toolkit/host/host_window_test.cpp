@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/toolkit/core/image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
+#include "toolkit/core/image_bytes.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
@@ -185,6 +189,30 @@ TEST_F(AttachedHost, ReferencesThatArriveFromOutsideAreChecked) {
   }
 }
 
+TEST_F(AttachedHost, RepaintOfBothPlacesTakesOnlyAControlOfThisHost) {
+  PlainControl moving;
+  moving.CreateFilled(window.get(), RectF{10, 10, 40, 40}, OpaqueRed);
+  RepaintWhole(host);
+  ASSERT_EQ(BackBufferPixel(host, 20, 20), OpaqueRed);
+  moving.Move(100);
+  EXPECT_EQ(BackBufferPixel(host, 20, 20), OpaqueWhite) << "the old place, repainted before Move returns";
+  EXPECT_EQ(BackBufferPixel(host, 110, 20), OpaqueRed) << "the new place";
+
+  // Anything else that arrives as this message is ignored: raw addresses, controls of other hosts.
+  TestWindow otherWindow;
+  DuiHost other;
+  ASSERT_EQ(other.Attach(otherWindow.get(), PlainWhiteHost()), 1);
+  PlainControl foreign;
+  foreign.CreateFilled(otherWindow.get(), RectF{10, 10, 40, 40}, OpaqueBlue);
+  PostMessageW(window.get(), DuiRepaintRects, 0x1234, 0x5678);
+  PostMessageW(window.get(), DuiRepaintRects, reinterpret_cast<WPARAM>(&foreign.rect),
+               reinterpret_cast<LPARAM>(&foreign.rect));
+  PumpMessages();
+  EXPECT_EQ(Send(DuiRepaintRects, 0, reinterpret_cast<LPARAM>(&foreign)), 0);
+  EXPECT_EQ(foreign.EventCount(DuiComposeRequest), 0);
+  EXPECT_EQ(BackBufferPixel(host, 110, 20), OpaqueRed);
+}
+
 TEST_F(AttachedHost, KeysAndFocusRequestsReachTheFocusedControl) {
   PlainControl control;
   control.CreateFilled(window.get(), RectF{10, 10, 40, 40}, OpaqueRed);
@@ -325,6 +353,96 @@ TEST(HostLifecycle, BorrowedSkinIsLeftToItsOwner) {
   ownerWindow.Destroy();
   EXPECT_EQ(owner.skinImage, nullptr);
   EXPECT_FALSE(owner.skinImageMemory);
+}
+
+// Every image disposed of while it lives, in order.
+class SkinOwnership : public testing::Test {
+ protected:
+  void SetUp() override {
+    WatchImageDisposals([this](Gdiplus::GpImage* image) { disposed.push_back(image); });
+  }
+  void TearDown() override { WatchImageDisposals({}); }
+  std::vector<Gdiplus::GpImage*> TakeDisposed() { return std::exchange(disposed, {}); }
+  static DuiAttachOptions WithImage() {
+    DuiAttachOptions options = PlainWhiteHost();
+    options.skinImage = TinyPng;
+    return options;
+  }
+  static DuiAttachOptions BorrowingFrom(HWND lender, bool ownImage = false) {
+    DuiAttachOptions options = ownImage ? WithImage() : PlainWhiteHost();
+    options.skinSourceWindow = lender;
+    return options;
+  }
+  // A lender with its own image and a borrower of it; gives the lent image.
+  Gdiplus::GpImage* LendAndBorrow() {
+    EXPECT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+    EXPECT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
+    EXPECT_NE(lender.skinImage, nullptr);
+    EXPECT_EQ(borrower.skinImage, lender.skinImage);
+    return lender.skinImage;
+  }
+  using Images = std::vector<Gdiplus::GpImage*>;
+
+  std::vector<Gdiplus::GpImage*> disposed;
+  TestWindow lenderWindow, borrowerWindow;
+  DuiHost lender, borrower;
+};
+
+TEST_F(SkinOwnership, AnOwnImageIsDisposedOnceWhenReplacedOrAtTheEnd) {
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* first = lender.skinImage;
+  ASSERT_NE(first, nullptr);
+  lender.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* second = lender.skinImage;
+  EXPECT_EQ(TakeDisposed(), Images{first});
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{second});
+  EXPECT_EQ(lender.skinImage, nullptr);
+}
+
+TEST_F(SkinOwnership, ABorrowerGoingFirstLeavesTheLentImageToItsOwner) {
+  Gdiplus::GpImage* lent = LendAndBorrow();
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{});
+  EXPECT_EQ(GetImageWidth(lender.skinImage), 3) << "the lender's image is still alive";
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+}
+
+TEST_F(SkinOwnership, ALenderGoingFirstDisposesItsImageOnceAndTheBorrowerStopsDrawingIt) {
+  Gdiplus::GpImage* lent = LendAndBorrow();
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  EXPECT_EQ(borrower.skinImage, nullptr) << "the lender's image is gone with it";
+  borrower.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* own = borrower.skinImage;
+  EXPECT_NE(own, nullptr);
+  EXPECT_EQ(TakeDisposed(), Images{}) << "nothing of the lender's again";
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{own});
+}
+
+TEST_F(SkinOwnership, AHostThatTakesALentImageKeepsAndDisposesItsOwn) {
+  // The borrower loads its own image while its skin source has no host yet, then borrows.
+  ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get(), true)), 1);
+  Gdiplus::GpImage* own = borrower.skinImage;
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
+  Gdiplus::GpImage* lent = lender.skinImage;
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  ASSERT_EQ(borrower.skinImage, lent);
+  EXPECT_EQ(TakeDisposed(), Images{});
+
+  lenderWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{lent});
+  borrower.SetSkin(nullptr, std::nullopt, 2);
+  EXPECT_EQ(borrower.skinImage, own) << "without its lender the host draws its own image again";
+  borrower.SetSkin(&TinyPng, std::nullopt, 2);
+  Gdiplus::GpImage* replacement = borrower.skinImage;
+  EXPECT_EQ(TakeDisposed(), Images{own}) << "its own image, and not the lender's a second time";
+  borrowerWindow.Destroy();
+  EXPECT_EQ(TakeDisposed(), Images{replacement});
 }
 
 TEST(HostTimers, CrossFadeBlendsFiveTimesThenRepaints) {

@@ -34,10 +34,10 @@ LRESULT InputControl::OnEvent(DuiControl* target, UINT event, WPARAM wparam, LPA
   if (eventName.empty()) return DuiNotHandled;
   events.push_back(SeenEvent{target, event, wparam, lparam});
   if (log_) log_->push_back(name_ + " " + eventName);
+  // Read before afterEvent, which may delete this control.
+  const LRESULT answer = event == DuiMouseDownQuery ? mouseDownAnswer : event == WM_KEYDOWN ? keyAnswer : DuiNotHandled;
   if (afterEvent) afterEvent(event);
-  if (event == DuiMouseDownQuery) return mouseDownAnswer;
-  if (event == WM_KEYDOWN) return keyAnswer;
-  return DuiNotHandled;
+  return answer;
 }
 
 std::vector<SeenEvent> InputControl::EventsOf(UINT event) const {
@@ -96,6 +96,17 @@ std::string InputHostTest::NameOf(const DuiControl* control) const {
     if (candidate.get() == control) return candidate->name();
   }
   return "?";
+}
+
+void InputHostTest::FreeControl(const DuiControl* control) {
+  std::erase_if(controls, [control](const std::unique_ptr<InputControl>& owned) { return owned.get() == control; });
+}
+
+void InputHostTest::FreeOnEvent(InputControl& control, UINT event) {
+  InputControl* target = &control;
+  control.afterEvent = [this, target, event](UINT seen) {
+    if (seen == event) FreeControl(target);  // nothing of the lambda is used after this
+  };
 }
 
 InputLog InputHostTest::TakeLog() {

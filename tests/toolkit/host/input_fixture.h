@@ -51,6 +51,10 @@ class InputHostTest : public testing::Test {
   LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
   LRESULT Mouse(UINT message, int x, int y, WPARAM wparam = 0) { return Send(message, wparam, MAKELPARAM(x, y)); }
   std::string NameOf(const DuiControl* control) const;
+  // Deletes the control's object (as its owner would).
+  void FreeControl(const DuiControl* control);
+  // The control deletes itself from its own handler when the event arrives.
+  void FreeOnEvent(InputControl& control, UINT event);
   // The log so far, then forgets it.
   InputLog TakeLog();
 

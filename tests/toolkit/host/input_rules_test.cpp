@@ -245,16 +245,36 @@ TEST_F(TabOrder, FromAChildTheWalkRunsAlongItsSiblingsThenTheTopLevel) {
   EXPECT_EQ(NextTabStop(&x, &controls[0], &controls[3]), nullptr);
 }
 
-TEST(Accelerator, SameLowByteIgnoringLetterCase) {
+TEST(Accelerator, ALetterOrDigitMatchesOnlyItsOwnKey) {
   struct Case {
     int charCode;
     WPARAM key;
     bool matches;
   };
   const Case cases[] = {
-      {'n', 'N', true},   {'N', 'N', true},   {'y', 'Y', true},   {'Y', 'N', false},
-      {'1', '1', true},   {'1', 'Q', false},  {0x14E, 'N', true},  // only the low byte counts
-      {'n', 0x14E, true}, {'[', '{', false},  // case folding is for letters only
+      {'Y', 'Y', true},         // Alt+Y
+      {'y', 'Y', true},         // y registered, the Y key pressed
+      {'n', 'N', true},         {'N', 'N', true},  {'Y', 'N', false},
+      {0x14E, 'N', true},       // only the low byte of the registered character counts
+      {'n', 0x14E, false},      // no key of that code
+      {'[', '{', false},        // case folding is for letters only
+      {'y', VK_F10, false},     // F10 is 0x79, the code of 'y'
+      {'Y', VK_F10, false},
+      {'p', VK_F1, false},      // F1 is 0x70, 'p'
+      {'P', VK_F1, false},
+      {'{', VK_F12, false},     // F12 is 0x7B, '{'
+      {'a', VK_NUMPAD1, false}, // the numpad keys are 0x60-0x69, '`' to 'i'
+      {'i', VK_NUMPAD9, false},
+      {'`', VK_NUMPAD0, false},
+      {'1', VK_NUMPAD1, false}, // a digit accelerator is the digit key, not the numpad's
+      {'j', VK_MULTIPLY, false},
+      {'n', VK_DECIMAL, false}, // 0x6E, 'n'
+      {'N', VK_DECIMAL, false},
+      {'.', VK_DECIMAL, false},
+      {'.', VK_OEM_PERIOD, false},
+      {';', VK_OEM_1, false},
+      {'1', '1', true},         {'9', '9', true},  {'1', 'Q', false}, {'0', VK_NUMPAD0, false},
+      {0, 0, false},            // nothing registered matches nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.charCode << " / " << c.key);

@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "tests/toolkit/host/input_fixture.h"
+#include "toolkit/host/dui_host_keyboard.h"
 
 namespace {
 
@@ -196,6 +199,73 @@ TEST_F(Keyboard, AnAcceleratorOfAControlThatIsGoneClicksNothing) {
   controls.erase(controls.begin() + 1);  // b2's object is freed while its entry stays
   AltKey('N');
   EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(Keyboard, FunctionAndNumpadKeysClickNoAccelerator) {
+  Register(b1, 'Y');
+  Register(b2, 'p');
+  Register(b3, 'n');
+  // A plain F10 arrives as WM_SYSKEYDOWN without Alt.
+  for (WPARAM key : {VK_F10, VK_F1, VK_DECIMAL, VK_NUMPAD9}) {
+    SCOPED_TRACE(key);
+    AltKey(key, 0);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+  }
+  AltKey('P');
+  EXPECT_THAT(TakeLog(), ElementsAre("b2 Click", "onClick b2 2"));
+}
+
+TEST_F(Keyboard, AControlFreedByItsClickGetsNoClickRoutine) {
+  for (WPARAM key : {DuiEnterKey, DuiSpaceKey}) {
+    SCOPED_TRACE(key);
+    InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
+    Focus(&victim);
+    FreeOnEvent(victim, DuiClick);
+    Key(key);
+    EXPECT_THAT(TakeLog(), ElementsAre("victim Key", "victim Click"));
+  }
+  InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
+  Register(&victim, 'V');
+  FreeOnEvent(victim, DuiClick);
+  AltKey('V');
+  EXPECT_THAT(TakeLog(), ElementsAre("victim Click"));
+}
+
+// The storage of a control that its own handler frees and another object takes over at once, as
+// freed memory may be: nothing of the old control's table may be used after its handler.
+struct ReusedStorage {
+  alignas(InputControl) unsigned char bytes[sizeof(InputControl)];
+  InputControl* control = nullptr;
+  int staleRuns = 0;
+
+  void ReplaceControl() {
+    control->~InputControl();
+    control = new (bytes) InputControl("other", nullptr);
+    control->BindEvent(DuiClick, [this](DuiParentRef, DuiControl*, UINT, WPARAM, LPARAM) { ++staleRuns; });
+  }
+  ~ReusedStorage() {
+    if (control != nullptr) control->~InputControl();
+  }
+};
+
+TEST_F(Keyboard, NothingOfTheTableIsUsedWhenTheHandlerFreedItsControl) {
+  ReusedStorage storage;
+  storage.control = new (storage.bytes) InputControl("victim", &log);
+  ASSERT_TRUE(storage.control->Create(window->get(), RectF{10, 50, 50, 20}, DuiKindButton, 1));
+  int boundRuns = 0;
+  storage.control->BindEvent(DuiClick, [&boundRuns](DuiParentRef, DuiControl*, UINT, WPARAM, LPARAM) { ++boundRuns; });
+  Focus(storage.control);
+  Key(DuiEnterKey);
+  ASSERT_EQ(boundRuns, 1) << "the bound routine runs after the class's own handling";
+
+  ReusedStorage* reused = &storage;
+  storage.control->afterEvent = [reused](UINT event) {
+    if (event == DuiClick) reused->ReplaceControl();  // nothing of the lambda is used after this
+  };
+  Key(DuiEnterKey);
+  EXPECT_EQ(boundRuns, 1);
+  EXPECT_EQ(storage.staleRuns, 0);
+  EXPECT_EQ(host.focusedControl, nullptr);
 }
 
 TEST_F(Keyboard, RegisteringReplacesInPlaceAndZeroRemoves) {

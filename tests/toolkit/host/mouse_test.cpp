@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/host/input_fixture.h"
+#include "toolkit/core/live_objects.h"
 
 namespace {
 
@@ -130,6 +131,80 @@ TEST_F(HostMouse, ReleaseAfterThePressedControlWasFreedIsNoClickOnTheBackground)
   Mouse(WM_LBUTTONUP, 200, 100);
   EXPECT_THAT(TakeLog(), ElementsAre("onMouseUp bg 0"));
   EXPECT_EQ(host.mouseCaptured, 0);
+}
+
+// Controls freed by their own routines or handlers: the host never uses them again.
+TEST_F(HostMouse, AControlFreedByThePressRoutineIsNotCaptured) {
+  host.SetOnMouseDown([this](HWND, DuiControl* control, WPARAM, LPARAM, int) { FreeControl(control); });
+  Mouse(WM_LBUTTONDOWN, 20, 15);
+  EXPECT_EQ(host.mouseCaptured, 0);
+  EXPECT_EQ(host.pressedControl, nullptr);
+  EXPECT_EQ(host.focusedControl, nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(windowCommands.empty()) << "a press a control took is no window drag";
+  TakeLog();
+  Mouse(WM_MOUSEMOVE, 112, 15);
+  Mouse(WM_LBUTTONUP, 112, 15);
+  EXPECT_THAT(TakeLog(), ElementsAre("b2 Enter", "onMouseEnter b2 2", "b2 Move", "b2 LUp"));
+}
+
+TEST_F(HostMouse, AControlFreedByItsFocusOrDoubleClickIsNotCaptured) {
+  FreeOnEvent(*b1, DuiGotFocus);
+  Mouse(WM_LBUTTONDOWN, 20, 15);
+  EXPECT_EQ(host.mouseCaptured, 0);
+  EXPECT_EQ(host.pressedControl, nullptr);
+  EXPECT_EQ(host.focusedControl, nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  host.SetOnDoubleClick([this](HWND, DuiControl* control, WPARAM, LPARAM, int) { FreeControl(control); });
+  Mouse(WM_LBUTTONDOWN, 112, 15, DuiDoubleClickFlag);
+  EXPECT_EQ(host.mouseCaptured, 0);
+  EXPECT_EQ(host.pressedControl, nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(HostMouse, AControlFreedByItsClickGetsNoClickRoutine) {
+  FreeOnEvent(*b1, DuiClick);
+  Mouse(WM_LBUTTONDOWN, 20, 15);
+  TakeLog();
+  Mouse(WM_LBUTTONUP, 20, 15);
+  EXPECT_THAT(TakeLog(), ElementsAre("b1 LUp", "onMouseUp b1 2", "b1 Click"));
+  EXPECT_EQ(host.mouseCaptured, 0);
+}
+
+TEST_F(HostMouse, AControlFreedByItsLeaveIsNotNamedToTheRoutine) {
+  Mouse(WM_MOUSEMOVE, 20, 15);
+  FreeOnEvent(*b1, DuiMouseLeave);
+  TakeLog();
+  Mouse(WM_MOUSEMOVE, 112, 15);
+  EXPECT_THAT(TakeLog(), ElementsAre("b1 Leave", "onMouseLeave bg 0", "b2 Enter", "onMouseEnter b2 2", "b2 Move"));
+
+  FreeOnEvent(*b2, DuiMouseLeave);
+  Send(WM_MOUSELEAVE);
+  EXPECT_THAT(TakeLog(), ElementsAre("b2 Leave", "onMouseLeave bg 0"));
+  EXPECT_EQ(host.hoverControl, nullptr);
+}
+
+TEST_F(HostMouse, AControlFreedByAMouseMessageIsNotKeptAsHover) {
+  FreeOnEvent(*b1, WM_MOUSEMOVE);
+  Mouse(WM_MOUSEMOVE, 20, 15);
+  EXPECT_EQ(host.hoverControl, nullptr);
+  TakeLog();
+  Mouse(WM_MOUSEMOVE, 112, 15);
+  EXPECT_THAT(TakeLog(), ElementsAre("b2 Enter", "onMouseEnter b2 2", "b2 Move")) << "no leave for the freed control";
+}
+
+TEST_F(HostMouse, AParentFreedByItsClickRoutineTakesItsChildrenAlong) {
+  InputControl& panel = AddControl("panel", RectF{10, 100, 100, 50});
+  InputControl& inner = AddControl("inner", RectF{60, 110, 20, 20}, 1, DuiKindButton, &panel);
+  host.SetOnClick([this, &panel](HWND, DuiControl* control, WPARAM, LPARAM, int) {
+    if (control == &panel) FreeControl(&panel);
+  });
+  Mouse(WM_LBUTTONDOWN, 20, 110);
+  Mouse(WM_LBUTTONUP, 20, 110);
+  EXPECT_FALSE(IsLiveControl(&inner));
+  EXPECT_EQ(inner.GetRef(), nullptr);
+  EXPECT_EQ(inner.parent, DuiParentRef());
 }
 
 TEST_F(HostMouse, PressesThatDoNotCapture) {

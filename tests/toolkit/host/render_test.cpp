@@ -6,6 +6,7 @@
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
+#include "toolkit/host/dui_skin_geometry.h"
 #include "toolkit/paint/dui_shapes.h"
 
 #include <dwmapi.h>
@@ -233,6 +234,25 @@ TEST_F(ComposedHost, ChildIsClippedToItsParent) {
   EXPECT_TRUE(ArgbNear(BackBufferPixel(host, 35, 35), OpaqueBlue));
   EXPECT_TRUE(ArgbNear(BackBufferPixel(host, 50, 50), OpaqueWhite));
   EXPECT_TRUE(ArgbNear(BackBufferPixel(host, 110, 20), OpaqueGreen)) << "the sibling after is still drawn";
+}
+
+TEST_F(ComposedHost, SiblingsAfterAParentKeepTheHostsRoundedClip) {
+  ASSERT_TRUE(IsRoundedFrame(host.frameStyle));
+  ASSERT_NE(host.clipRegion, nullptr);
+  PlainControl parent, cover;
+  parent.CreateFilled(window.get(), RectF{40, 40, 30, 30}, OpaqueBlue);
+  cover.CreateFilled(window.get(), RectF{0, 0, 100, 100}, OpaqueRed);
+  RepaintWhole(host);
+  const std::uint32_t cornerAlone = BackBufferPixel(host, 7, 7);
+  ASSERT_FALSE(ArgbNear(cornerAlone, OpaqueRed)) << "the rounded clip cuts the corner pixel";
+  ASSERT_TRUE(ArgbNear(BackBufferPixel(host, 20, 20), OpaqueRed));
+
+  PlainControl child;
+  child.CreateFilled(&parent, RectF{45, 45, 10, 10}, OpaqueGreen);
+  RepaintWhole(host);
+  EXPECT_EQ(BackBufferPixel(host, 7, 7), cornerAlone) << "the sibling after the parent is clipped as before";
+  EXPECT_FALSE(ArgbNear(BackBufferPixel(host, 3, 3), OpaqueRed));
+  EXPECT_TRUE(ArgbNear(BackBufferPixel(host, 20, 20), OpaqueRed));
 }
 
 TEST_F(ComposedHost, ControlThatComposesItselfReplacesItsBitmap) {

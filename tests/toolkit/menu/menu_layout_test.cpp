@@ -120,6 +120,82 @@ TEST(MenuLayout, SubMenuOpensBesideItsItem) {
   }
 }
 
+// Work areas as the monitor under the anchor gives them, in screen coordinates.
+const WorkArea TaskbarLeft{40, 0, 1880, 1040};            // x 40 to 1920
+const WorkArea TaskbarTop{0, 40, 1920, 1040};             // y 40 to 1080
+const WorkArea RightMonitor{1920, 0, 1280, 984};          // x 1920 to 3200
+const WorkArea LeftMonitor{-1280, 0, 1280, 984};          // x -1280 to 0
+const WorkArea UpperLeftMonitor{-1280, -1024, 1280, 984}; // y -1024 to -40
+
+TEST(MenuLayout, AMenuFlipsAgainstTheEdgesOfItsOwnWorkArea) {
+  const MenuSize size{100, 60, false};
+  struct Case {
+    const char* name;
+    WorkArea area;
+    POINT anchor;
+    POINT expected;
+  };
+  const Case cases[] = {
+      {"taskbar left: room up to x 1920", TaskbarLeft, {1800, 200}, {1800, 200}},
+      {"taskbar left: x + w - 5 at the right edge", TaskbarLeft, {1825, 200}, {1825, 200}},
+      {"taskbar left: past the right edge", TaskbarLeft, {1826, 200}, {1726, 200}},
+      {"taskbar top: room down to y 1080", TaskbarTop, {300, 1000}, {300, 1000}},
+      {"taskbar top: y + h at the bottom", TaskbarTop, {300, 1020}, {300, 1020}},
+      {"taskbar top: past the bottom", TaskbarTop, {300, 1021}, {300, 966}},
+      {"second monitor: room", RightMonitor, {2000, 300}, {2000, 300}},
+      {"second monitor: past its right edge", RightMonitor, {3106, 300}, {3006, 300}},
+      {"second monitor: past its bottom", RightMonitor, {2000, 950}, {2000, 895}},
+      {"left monitor: room", LeftMonitor, {-500, 300}, {-500, 300}},
+      {"left monitor: x + w - 5 at its right edge 0", LeftMonitor, {-95, 300}, {-95, 300}},
+      {"left monitor: past its right edge", LeftMonitor, {-90, 300}, {-190, 300}},
+      {"upper left monitor: room", UpperLeftMonitor, {-500, -100}, {-500, -100}},
+      {"upper left monitor: past its bottom", UpperLeftMonitor, {-500, -80}, {-500, -135}},
+      {"upper left monitor: both ways", UpperLeftMonitor, {-50, -50}, {-150, -105}},
+  };
+  for (const Case& c : cases) {
+    const POINT place = FlipMenuIntoWorkArea(c.anchor, size, c.area);
+    EXPECT_EQ(place.x, c.expected.x) << c.name;
+    EXPECT_EQ(place.y, c.expected.y) << c.name;
+    const POINT top = PlaceTopMenu(0, 0, size, c.area, c.anchor);
+    EXPECT_EQ(top.x, c.expected.x) << c.name << " (top menu at the cursor)";
+    EXPECT_EQ(top.y, c.expected.y) << c.name << " (top menu at the cursor)";
+  }
+}
+
+TEST(MenuLayout, ASubMenuFlipsAgainstTheEdgesOfItsOwnWorkArea) {
+  const MenuSize size{120, 100, false};
+  const RectF anchor{8, 30, 84, 22};
+  struct Case {
+    const char* name;
+    WorkArea area;
+    RECT parent;
+    int x;
+    int y;
+    bool left;
+  };
+  const Case cases[] = {
+      {"taskbar left: room to the right", TaskbarLeft, {1700, 100, 1790, 300}, 1780, 123, false},
+      {"taskbar left: past the right edge", TaskbarLeft, {1720, 100, 1816, 300}, 1610, 123, true},
+      {"taskbar top: room below", TaskbarTop, {200, 950, 300, 1150}, 290, 973, false},
+      {"taskbar top: past the bottom", TaskbarTop, {200, 960, 300, 1160}, 290, 960 + 30 + 22 - 100 + 7, false},
+      {"second monitor: room to the right", RightMonitor, {2000, 100, 2100, 300}, 2090, 123, false},
+      {"second monitor: past its right edge", RightMonitor, {3000, 100, 3100, 300}, 2890, 123, true},
+      {"left monitor: room to the right", LeftMonitor, {-600, 100, -500, 300}, -510, 123, false},
+      {"left monitor: past its right edge", LeftMonitor, {-200, 100, -100, 300}, -310, 123, true},
+      {"upper left monitor: room below", UpperLeftMonitor, {-600, -200, -500, 0}, -510, -177, false},
+      {"upper left monitor: past its bottom", UpperLeftMonitor, {-600, -150, -500, 50}, -510, -191, false},
+  };
+  for (const Case& c : cases) {
+    const SubMenuPlace place = PlaceSubMenu(c.parent, anchor, size, c.area);
+    EXPECT_EQ(place.x, c.x) << c.name;
+    EXPECT_EQ(place.y, c.y) << c.name;
+    EXPECT_EQ(place.openedLeft, c.left) << c.name;
+  }
+  const POINT item = SubMenuAnchorPoint(RECT{-600, -150, -500, 50}, anchor);
+  EXPECT_EQ(item.x, -592);
+  EXPECT_EQ(item.y, -120);
+}
+
 TEST(MenuLayout, ItemsStackFromTheTopWithSeparatorsInset) {
   const std::vector<DuiMenuItemData> items{Record("a"), Record("", DuiMenuItemSeparator),
                                            Record("b", DuiMenuItemSubMenu)};

@@ -371,6 +371,20 @@ TEST_F(PopupMenuRunTest, TheAcceleratorKeyAloneClicksItsItem) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(PopupMenuRunTest, FunctionKeysRunNoItem) {
+  int calls = 0;
+  DuiPopupMenu menu;
+  // F1 is 0x70, the code of 'p'; F10 is 0x79, 'y'.
+  menu.AddItem("&Paste", {}, 0, DuiMenuItemCommand, 0, DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
+  menu.AddItem("&Yes", {}, 0, DuiMenuItemCommand, 0, DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
+  MenuScript script({[&] { SendMessageW(MenuWindow(), WM_KEYDOWN, VK_F1, 0); },
+                     [&] { SendMessageW(MenuWindow(), WM_KEYDOWN, VK_F10, 0); },
+                     [&] { PostMessageW(MenuWindow(), WM_CLOSE, 0, 0); }});
+  menu.PopupAt(owner.get(), 100, 100);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(script.StepsRun(), 3u);
+}
+
 TEST_F(PopupMenuRunTest, ActivatingAWindowOutsideTheCascadeClosesIt) {
   ShowWindow(owner.get(), SW_SHOWNOACTIVATE);
   DuiPopupMenu sub;

@@ -189,6 +189,33 @@ TEST_F(MessageBoxTest, AltWithAnAcceleratorClicksItsButton) {
   }
 }
 
+TEST_F(MessageBoxTest, FunctionAndNumpadKeysAnswerNothing) {
+  // The stray key comes first, on a tick of its own: a box it answered is gone by the next tick.
+  // The letter after it gives the answer the box must return.
+  const struct {
+    int set;
+    WPARAM strayKey;
+    WPARAM letter;
+    int expected;
+  } cases[] = {{4, VK_F10, 'N', DuiResultNo}, {3, VK_DECIMAL, 'Y', DuiResultYes}, {4, VK_NUMPAD9, 'N', DuiResultNo}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.strayKey);
+    DuiMessageBoxOptions options;
+    options.buttonSet = c.set;
+    bool strayKeySent = false;
+    const BoxRun run = RunBox(nullptr, "Yes or no?", options, [&](HWND box) {
+      if (!strayKeySent) {
+        strayKeySent = true;
+        SendMessageW(box, WM_SYSKEYDOWN, c.strayKey, 0);
+        return false;
+      }
+      return PostMessageW(box, WM_SYSKEYDOWN, c.letter, 1 << 29) != 0;
+    });
+    EXPECT_FALSE(run.forcedClosed);
+    EXPECT_EQ(run.result, c.expected);
+  }
+}
+
 TEST_F(MessageBoxTest, GivenButtonTextsReplaceTheSetsTextsButNeverAddButtonsWithoutCodes) {
   const struct {
     int set;

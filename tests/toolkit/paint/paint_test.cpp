@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/toolkit/paint/pixel_canvas.h"
 #include "toolkit/core/colour.h"
 #include "toolkit/core/rect_f.h"
@@ -99,25 +101,30 @@ TEST(GradientFill, HorizontalMode) {
 struct FrameCase {
   const char* name;
   int style;
-  std::uint32_t colour;
+  std::optional<std::uint32_t> colour;
   int x, y;
   std::uint32_t expected;
 };
 
 TEST(Frames, EachLookDrawsItsLines) {
   const FrameCase cases[] = {
-      {"none", DuiFrameNone, 0, 0, 20, Clear},
-      {"style -1 is opaque white", -1, 0, 0, 20, 0xFFFFFFFF},
-      {"style -1 leaves the inside", -1, 0, 20, 20, Clear},
-      {"single line default grey", DuiFrameSingle, 0, 20, 0, 0xFF646464},
+      {"none", DuiFrameNone, std::nullopt, 0, 20, Clear},
+      {"style -1 is opaque white", -1, std::nullopt, 0, 20, 0xFFFFFFFF},
+      {"style -1 leaves the inside", -1, std::nullopt, 20, 20, Clear},
+      {"single line default grey", DuiFrameSingle, std::nullopt, 20, 0, 0xFF646464},
       {"single line given colour", DuiFrameSingle, Green, 0, 20, Green},
       {"single line right edge", DuiFrameSingle, Green, 39, 20, Green},
-      {"dashed focus frame", DuiFrameFocusDash, 0, 1, 0, 0x78000000},
-      {"sunken top", DuiFrameSunken, 0, 20, 0, 0xA0000000},
-      {"sunken left", DuiFrameSunken, 0, 0, 20, 0xA0000000},
-      {"raised bottom", DuiFrameRaised, 0, 20, 39, 0xA8000000},
-      {"raised right", DuiFrameRaised, 0, 39, 20, 0xA8000000},
-      {"colour as frame", static_cast<int>(0xFF0000FF), 0, 20, 39, Blue},
+      {"dashed focus frame", DuiFrameFocusDash, std::nullopt, 1, 0, 0x78000000},
+      {"sunken top", DuiFrameSunken, std::nullopt, 20, 0, 0xA0000000},
+      {"sunken left", DuiFrameSunken, std::nullopt, 0, 20, 0xA0000000},
+      {"raised bottom", DuiFrameRaised, std::nullopt, 20, 39, 0xA8000000},
+      {"raised right", DuiFrameRaised, std::nullopt, 39, 20, 0xA8000000},
+      {"colour as frame", static_cast<int>(0xFF0000FF), std::nullopt, 20, 39, Blue},
+      // A given colour is used whatever its value, 0 (transparent black) included.
+      {"single line given colour 0", DuiFrameSingle, 0u, 20, 0, Clear},
+      {"single line given colour 0, left edge", DuiFrameSingle, 0u, 0, 20, Clear},
+      {"dashed focus frame given colour 0", DuiFrameFocusDash, 0u, 1, 0, Clear},
+      {"dashed focus frame given colour", DuiFrameFocusDash, Green, 1, 0, Green},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.name);

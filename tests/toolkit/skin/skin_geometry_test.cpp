@@ -67,6 +67,54 @@ TEST(NineSlice, UnevenSidesComeFromTheSliceRectangle) {
   EXPECT_EQ(cells[8].source, (RectF{34, 12, 6, 8}));
 }
 
+TEST(NineSlice, EndsShrinkInProportionWhenTheSpanIsTooShort) {
+  struct Case {
+    float span, first, last;
+    NineSliceSpan expected;
+  };
+  const Case cases[] = {
+      {200, 10, 10, {10, 180, 10}},  // room: the ends keep their size
+      {20, 10, 10, {10, 0, 10}},     // exactly room for the ends
+      {15, 10, 10, {7.5f, 0, 7.5f}},
+      {12, 4, 8, {4, 0, 8}},
+      {6, 4, 8, {2, 0, 4}},          // shrunk in proportion
+      {0, 10, 10, {0, 0, 0}},
+      {-5, 10, 10, {0, 0, 0}},       // a negative span draws nothing
+      {10, 0, 0, {0, 10, 0}},
+      {10, -3, 4, {0, 6, 4}},        // an end below 0 counts as 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.span << " / " << c.first << " / " << c.last);
+    const NineSliceSpan split = SplitNineSliceSpan(c.span, c.first, c.last);
+    EXPECT_FLOAT_EQ(split.first, c.expected.first);
+    EXPECT_FLOAT_EQ(split.middle, c.expected.middle);
+    EXPECT_FLOAT_EQ(split.last, c.expected.last);
+  }
+}
+
+TEST(NineSlice, AWindowSmallerThanItsSlicesGetsNoNegativeCellAndNothingOutside) {
+  // A 30 x 30 image with the slice RECT (10, 10, 20, 20) drawn into 15 x 12.
+  const RectF destination{3, 4, 15, 12};
+  const auto cells = NineSliceCells(30, 30, destination, RectF{10, 10, 10, 10});
+  const RectF expected[] = {
+      {3, 4, 7.5f, 6},  {10.5f, 4, 0, 6},  {10.5f, 4, 7.5f, 6},  {3, 10, 7.5f, 0},  {10.5f, 10, 0, 0},
+      {10.5f, 10, 7.5f, 0}, {3, 10, 7.5f, 6}, {10.5f, 10, 0, 6}, {10.5f, 10, 7.5f, 6},
+  };
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(i);
+    const RectF& cell = cells[i].destination;
+    EXPECT_EQ(cell, expected[i]);
+    EXPECT_GE(cell.width, 0);
+    EXPECT_GE(cell.height, 0);
+    EXPECT_GE(cell.x, destination.x);
+    EXPECT_GE(cell.y, destination.y);
+    EXPECT_LE(cell.x + cell.width, destination.x + destination.width);
+    EXPECT_LE(cell.y + cell.height, destination.y + destination.height);
+  }
+  EXPECT_EQ(cells[0].source, (RectF{0, 0, 10, 10})) << "a corner shrinks: its whole image part goes in";
+  EXPECT_EQ(cells[8].source, (RectF{20, 20, 10, 10}));
+}
+
 TEST(UnscaledImage, CornerOrCentredWithHalvesAwayFromZero) {
   struct Case {
     RectF rect;

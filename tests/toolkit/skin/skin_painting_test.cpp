@@ -73,6 +73,28 @@ TEST(NineSliceImage, EachCellShowsItsPartOfTheImage) {
   }
 }
 
+TEST(NineSliceImage, AWindowSmallerThanItsSlicesShowsEachCornerOnceInItsQuarter) {
+  // Corners red, green, blue and yellow; edges and centre grey.
+  const LoadedImage image(MakeBmp(30, 30, [](int x, int y) -> std::uint32_t {
+    const int column = x < 10 ? 0 : x >= 20 ? 2 : 1;
+    const int row = y < 10 ? 0 : y >= 20 ? 2 : 1;
+    if (column == 1 || row == 1) return 0x808080;
+    if (row == 0) return column == 0 ? Red : Green;
+    return column == 0 ? Blue : 0xFFFF00;
+  }));
+  PixelCanvas canvas(30, 30);
+  DrawNineSliceImage(canvas.graphics(), image.get(), RectF{0, 0, 15, 12}, RectF{10, 10, 10, 10});
+  struct Probe {
+    int x, y;
+    std::uint32_t argb;
+  };
+  const Probe probes[] = {{2, 2, 0xFFFF0000}, {12, 2, 0xFF00FF00}, {2, 9, 0xFF0000FF}, {12, 9, 0xFFFFFF00},
+                          {20, 5, 0},          {5, 16, 0},          {17, 13, 0}};
+  for (const Probe& probe : probes) {
+    EXPECT_TRUE(ArgbNear(canvas.At(probe.x, probe.y), probe.argb, 8)) << probe.x << "," << probe.y;
+  }
+}
+
 TEST(NineSliceImage, TranslucentOnlyFromZeroTo254) {
   const LoadedImage image(SliceTestImage());
   struct Case {
