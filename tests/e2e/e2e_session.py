@@ -177,10 +177,18 @@ class Game(Process):
         wait_for(lambda: os.path.exists(self.state_path) or not self.alive(), 30, "the game's first state")
         if not self.alive():
             raise AssertionError("the game ended at start: %s" % open(self.log.name, "rb").read())
-        self.window = wait_for(self._find_window, 30, "the game window")
+        wait_for(self._find_window, 30, "the game window")
         # The first picture reaches the X server in one piece; its table colour says it is there.
-        corner = (self.window.left + GAME_TABLE_POINT[0], self.window.top + GAME_TABLE_POINT[1])
-        wait_for(lambda: pixel_on_screen(*corner) == GAME_TABLE_COLOUR, 30, "the game's first picture")
+        # The window is looked up on every try: a window that was just restored still shows its
+        # minimised place for a moment.
+        self.window = wait_for(self._window_with_its_picture, 30, "the game's first picture")
+
+    def _window_with_its_picture(self):
+        window = self._find_window()
+        if window is None:
+            return None
+        corner = (window.left + GAME_TABLE_POINT[0], window.top + GAME_TABLE_POINT[1])
+        return window if pixel_on_screen(*corner) == GAME_TABLE_COLOUR else None
 
     def _find_window(self):
         mine = [w for w in visible_windows("simulated_game.exe") if GAME_TITLE in w.name]
