@@ -12,6 +12,7 @@
 #include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host_tooltip.h"
+#include "toolkit/host/dui_input_support.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ constexpr int CaptionMinWidthRest = 35;
 constexpr int CaptionHostMinHeight = 40;
 constexpr int CrossFadeStep = 51;
 constexpr int FullAlpha = 255;
-
-int KindOf(const DuiControl* control) { return control ? control->kind : 0; }
 
 }  // namespace
 
@@ -70,11 +69,6 @@ LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam,
     return DefWindowProcW(window, message, wparam, lparam);
   }
   return host->WndProc(message, wparam, lparam);
-}
-
-DuiControl* DuiHost::OwnControl(const void* candidate) const {
-  DuiControl* control = AsLiveControl(candidate);
-  return control != nullptr && control->host == this ? control : nullptr;
 }
 
 LRESULT DuiHost::PassOn(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -169,37 +163,37 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (DuiControl* left = hoverControl) {
         DispatchControlEvent(left, DuiMouseLeave, wparam, lparam);
         // The leave handler may have freed the control: the routine then hears of no control.
-        left = OwnControl(left);
-        if (onMouseLeave) onMouseLeave(window, left, 0, 0, KindOf(left));
+        left = ControlStillOn(*this, left);
+        if (onMouseLeave) onMouseLeave(window, left, 0, 0, RoutineKind(left));
         hoverControl = nullptr;
       }
       ReleaseCapture();
       break;
     case DuiFocusRequest:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) SetFocus(control, 0);
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) SetFocus(control, 0);
       break;
     case DuiRegisterAccelerator: {
-      DuiControl* control = OwnControl(reinterpret_cast<const void*>(wparam));
+      DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(wparam));
       return control ? RegisterAccelerator(control, static_cast<int>(lparam)) : 0;
     }
     case DuiPresent:
       PresentLayered(window, memoryDC, SIZE{windowSize.width, windowSize.height});
       break;
     case DuiRepaintControl:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) {
         DispatchControlEvent(control, DuiPaint, 0, 0);
       }
       break;
     case DuiQueueDirtyRect: {
       // Posted as well as sent: the control is looked up and its rectangle read on arrival.
       const int mode = static_cast<int>(wparam);
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) QueueDirtyRect(control->rect, mode);
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) QueueDirtyRect(control->rect, mode);
       if (mode == DuiQueueRepaintNow) return 0;
       break;
     }
     case DuiRepaintRects:
       // Sent by a control's Move: the control is looked up, then its old and new place are read.
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
         const RectF oldPlace = control->previousRect;
         const RectF newPlace = control->rect;
         RepaintRect(window, oldPlace, this, graphics, true);
@@ -208,7 +202,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case DuiForwardToControl:
     case DuiForwardToControl2:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) {
         DispatchControlEvent(control, message, 0, static_cast<LPARAM>(wparam));
       }
       return 0;
@@ -305,7 +299,7 @@ void DuiHost::OnSize(HWND hostWindow, WPARAM wparam, LPARAM) {
 void DuiHost::OnTimer(UINT_PTR timerId, LPARAM lparam) {
   if (timerId != reinterpret_cast<UINT_PTR>(selfRef) || selfRef == nullptr) {
     // Other timers belong to controls of this host; anything else is not ours to touch.
-    if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(timerId))) {
+    if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(timerId))) {
       DispatchControlEvent(control, DuiTimer, timerId, lparam);
     }
     return;

@@ -195,8 +195,6 @@ class DuiHost : public DuiControlHost {
   DuiResizeRoutine onResize;
 
  private:
-  // The control behind a reference that arrived from outside, when it is live and on this host.
-  DuiControl* OwnControl(const void* candidate) const;
   LRESULT PassOn(UINT message, WPARAM wparam, LPARAM lparam);
   void FillMinMaxInfo(MINMAXINFO* info) const;
   void StepSkinCrossFade(UINT_PTR timerId);
