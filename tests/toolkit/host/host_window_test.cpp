@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/toolkit/core/image_fixtures.h"
+#include "image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
