@@ -20,6 +20,7 @@
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/rect_f.h"
 #include "toolkit/host/dui_redraw_queue.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 class DuiControl;
 
@@ -36,8 +37,6 @@ inline constexpr int DuiStyleCloseButton = 4;
 inline constexpr int DuiStyleMaximizeButton = 8;
 inline constexpr int DuiStyleMinimizeButton = 16;
 inline constexpr int DuiStyleDerive = 1024;
-
-inline constexpr int DuiNotLayered = -1;
 
 struct DuiAccelerator {
   DuiControl* control = nullptr;

@@ -6,11 +6,11 @@
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
 #include "toolkit/host/dui_host_tooltip.h"
 #include "toolkit/host/dui_input_support.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 namespace {
 

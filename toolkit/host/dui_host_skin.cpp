@@ -3,13 +3,13 @@
 // background buffer, then puts the controls' last pictures back over it.
 #include "toolkit/core/colour.h"
 #include "toolkit/core/dui_window.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_skin_geometry.h"
-#include "toolkit/host/dui_skin_painting.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_paint_context.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 using namespace Gdiplus::DllExports;
 

@@ -8,10 +8,10 @@
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host_tooltip.h"
 #include "toolkit/host/dui_input_support.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 namespace {
 
@@ -24,6 +24,15 @@ constexpr int CaptionButtonStep = 28;
 constexpr int CloseButtonExtra = 11;
 constexpr int CaptionMinWidthRest = 35;
 constexpr int CaptionHostMinHeight = 40;
+
+bool TrackMouseLeave(HWND window, DWORD flags) {
+  TRACKMOUSEEVENT request{};
+  request.cbSize = sizeof(request);
+  request.dwFlags = flags;
+  request.hwndTrack = window;
+  request.dwHoverTime = 0;
+  return TrackMouseEvent(&request) != FALSE;
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/image_bytes.h"
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
 

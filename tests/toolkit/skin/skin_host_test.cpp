@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/host/host_fixture.h"
 #include "runtime/win_handles.h"
+#include "tests/toolkit/host/host_fixture.h"
 #include "tests/toolkit/skin/bmp_bytes.h"
-#include "toolkit/host/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_geometry.h"
 
 namespace {
 
