@@ -135,6 +135,10 @@ class DuiHost : public DuiControlHost {
   virtual void SetOnGotFocus(DuiControlRoutine routine);
   virtual void SetOnLostFocus(DuiControlRoutine routine);
 
+  // The skin image drawn: while this host is attached and its skin source window has a live
+  // host, that lender's current image (followed to the host that owns it), else its own.
+  Gdiplus::GpImage* SkinImage() const;
+
   // True while this host is attached to a window (its procedure installed).
   bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && procedureInstalled; }
 
@@ -150,7 +154,6 @@ class DuiHost : public DuiControlHost {
   HWND skinSourceWindow = nullptr;
   HBITMAP backgroundBitmap = nullptr;
   HBITMAP backgroundOldBitmap = nullptr;
-  Gdiplus::GpImage* skinImage = nullptr;  // the image drawn: this host's own or its skin source's
   ImageMemory skinImageMemory;
   // The image this host loaded itself (behind skinImageMemory); only this one it disposes of.
   Gdiplus::GpImage* ownSkinImage = nullptr;
@@ -198,6 +201,7 @@ class DuiHost : public DuiControlHost {
   void FillMinMaxInfo(MINMAXINFO* info) const;
   void StepSkinCrossFade(UINT_PTR timerId);
   void BuildCaption();
+  const DuiHost* SkinLender() const;
 };
 
 // The live host registered on the window, else nullptr.

@@ -47,7 +47,6 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   DeleteRegion(clipRegion);
   // A borrowed image stays with the host that lent it.
   DisposeImage(ownSkinImage, skinImageMemory);
-  skinImage = nullptr;
   if (toolTipWindow != nullptr) {
     SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
     DestroyWindow(toolTipWindow);
