@@ -9,15 +9,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 levels=(
   "core"
   "paint"
+  "animation"
   "controls host"
-  "animation menu msgbox"
+  "menu msgbox"
   "startup"
 )
 # Pairs of one level that may include each other: the host owns its caption controls, and
 # controls queue their host's redraws.
 allowed_pairs=("controls host" "host controls")
-# The host plays a window's show and close animations from its own show and destroy.
-allowed_pairs+=("host animation")
 
 declare -A level_of
 for index in "${!levels[@]}"; do

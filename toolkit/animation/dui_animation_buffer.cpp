@@ -1,8 +1,8 @@
 #include "toolkit/animation/dui_animation_buffer.h"
 
+#include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/dui_window.h"
-#include "toolkit/host/dui_back_buffer.h"
-#include "toolkit/host/dui_host.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 AnimationBuffer::AnimationBuffer(int width, int height) : size_{width, height} {
   CreateBackBuffer(width, height, dc_, graphics_, dib_, oldBitmap_);
@@ -39,9 +39,9 @@ SuspendedHost::SuspendedHost(HWND window) : window_(window) {}
 // The host is looked up each time: a missing or stale property gives none, and the animation
 // runs all the same.
 void SuspendedHost::Begin() {
-  if (DuiHost* host = GetHostRef(window_)) host->suspended = 1;
+  if (DuiControlHost* host = GetControlHost(window_)) host->suspended = 1;
 }
 
 void SuspendedHost::End() {
-  if (DuiHost* host = GetHostRef(window_)) host->suspended = 0;
+  if (DuiControlHost* host = GetControlHost(window_)) host->suspended = 0;
 }

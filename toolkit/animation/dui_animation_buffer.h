@@ -7,8 +7,6 @@
 #include "runtime/gdiplus_api.h"
 #include "toolkit/animation/dui_animation_frames.h"
 
-class DuiHost;
-
 // Transparent white, and the transparent black of the show wipes.
 inline constexpr Gdiplus::ARGB AnimationClearWhite = 0x00FFFFFF;
 inline constexpr Gdiplus::ARGB AnimationClearBlack = 0x00000000;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "toolkit/animation/dui_animation.h"
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 const DuiAnimationOutput& SystemAnimationOutput() {
   static const DuiAnimationOutput output{

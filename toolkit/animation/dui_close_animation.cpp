@@ -1,8 +1,7 @@
 #include "toolkit/animation/dui_animation.h"
 #include "toolkit/animation/dui_animation_buffer.h"
 #include "toolkit/animation/dui_animation_frames.h"
-#include "toolkit/host/dui_back_buffer.h"
-#include "toolkit/host/dui_host.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 namespace {
 

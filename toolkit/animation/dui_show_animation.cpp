@@ -1,10 +1,9 @@
 #include "toolkit/animation/dui_animation.h"
 #include "toolkit/animation/dui_animation_buffer.h"
 #include "toolkit/animation/dui_animation_frames.h"
-#include "toolkit/host/dui_back_buffer.h"
-#include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_skin_geometry.h"
-#include "toolkit/host/dui_skin_painting.h"
+#include "toolkit/paint/dui_back_buffer.h"
+#include "toolkit/paint/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 namespace {
 

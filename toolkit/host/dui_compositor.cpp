@@ -2,16 +2,16 @@
 
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/gdiplus_handles.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_host.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 using namespace Gdiplus::DllExports;
 
 namespace {
 
 constexpr double OverlapEpsilon = 1e-7;
-constexpr int OpaqueAlpha255 = 255;
 constexpr int DisabledAlphaDivisor = 3;
 
 void DrawControl(DuiControl* control, DuiComposeRecord& record, Gdiplus::GpGraphics* graphics) {
@@ -46,30 +46,6 @@ bool RectsOverlap(const RectF& a, const RectF& b) {
          ay - (by + bh) < -OverlapEpsilon;
 }
 
-void DrawImageInRect(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect) {
-  GdipDrawImageRect(graphics, image, rect.x, rect.y, rect.width, rect.height);
-}
-
-void DrawImageWithAlpha(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect, int alpha) {
-  if (alpha == OpaqueAlpha255) {
-    DrawImageInRect(graphics, image, rect);
-    return;
-  }
-  Gdiplus::ColorMatrix matrix{};
-  matrix.m[0][0] = 1;
-  matrix.m[1][1] = 1;
-  matrix.m[2][2] = 1;
-  matrix.m[3][3] = static_cast<Gdiplus::REAL>(alpha) / 255;
-  matrix.m[4][4] = 1;
-  Gdiplus::GpImageAttributes* raw = nullptr;
-  GdipCreateImageAttributes(&raw);
-  UniqueGpImageAttributes attributes(raw);
-  GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE, &matrix, nullptr,
-                                    Gdiplus::ColorMatrixFlagsDefault);
-  GdipDrawImageRectRect(graphics, image, rect.x, rect.y, rect.width, rect.height, 0, 0, rect.width, rect.height,
-                        Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
-}
-
 void DrawControlTree(DuiControl* first, const RectF& dirty, Gdiplus::GpGraphics* graphics) {
   DuiComposeRecord record;
   for (DuiControl* control = first; control != nullptr; control = control->nextSibling) {
@@ -102,4 +78,34 @@ void RepaintRect(HWND window, const RectF& dirty, DuiHost* host, Gdiplus::GpGrap
   ResetClip(graphics);
   GdipFlush(graphics, Gdiplus::FlushIntentionSync);
   if (present) PresentRect(window, host, dirty);
+}
+
+void OnHostPaint(HWND window, HDC windowDC, HDC sourceDC) {
+  PAINTSTRUCT paint{};
+  BeginPaint(window, &paint);
+  const RECT& area = paint.rcPaint;
+  BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, sourceDC, area.left,
+         area.top, SRCCOPY);
+  EndPaint(window, &paint);
+}
+
+void PresentRect(HWND window, DuiHost* host, const RectF& rect) {
+  if (host == nullptr || host->suspended == 1) return;
+  if (host->layeredAlpha == DuiNotLayered) {
+    const int x = static_cast<int>(rect.x);
+    const int y = static_cast<int>(rect.y);
+    BitBlt(host->windowDC, x, y, static_cast<int>(rect.width), static_cast<int>(rect.height), host->memoryDC, x, y,
+           SRCCOPY);
+    return;
+  }
+  PresentLayered(window, host->memoryDC, SIZE{host->windowSize.width, host->windowSize.height});
+}
+
+void DrawControlBitmaps(DuiControl* first, Gdiplus::GpGraphics* graphics) {
+  for (DuiControl* control = first; control != nullptr; control = control->nextSibling) {
+    if (control->visible != 1) continue;
+    const RectF place = control->rect;
+    if (control->bitmap) DrawImageWithAlpha(graphics, control->bitmap.get(), place, control->targetAlpha);
+    if (control->firstChild != nullptr) DrawControlBitmaps(control->firstChild, graphics);
+  }
 }

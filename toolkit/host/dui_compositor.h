@@ -1,7 +1,7 @@
 #pragma once
 // Compositing: a dirty rectangle of the back buffer gets the skin back under it, then every
 // visible control that overlaps it, parents before children, each child clipped to its parent,
-// each control's bitmap at its own opacity.
+// each control's bitmap at its own opacity; then the back buffer is put on screen.
 
 #include <windows.h>
 
@@ -23,7 +23,11 @@ void RepaintRect(HWND window, const RectF& dirty, DuiHost* host, Gdiplus::GpGrap
 void DrawControlTree(DuiControl* first, const RectF& dirty, Gdiplus::GpGraphics* graphics);
 // Rectangles that only touch do not overlap; an empty one overlaps nothing.
 bool RectsOverlap(const RectF& a, const RectF& b);
-// The image at its own scale from its top-left corner, cropped to rect, at alpha/255 opacity.
-void DrawImageWithAlpha(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect, int alpha);
-// The whole image scaled into rect.
-void DrawImageInRect(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect);
+// The last painted bitmaps of the visible controls of the chain and their children, each at
+// its own opacity; nothing is repainted.
+void DrawControlBitmaps(DuiControl* first, Gdiplus::GpGraphics* graphics);
+
+// Answers WM_PAINT by copying the invalid part of the back buffer to windowDC.
+void OnHostPaint(HWND window, HDC windowDC, HDC sourceDC);
+// The rectangle (truncated) of an ordinary window; the whole image of a layered one.
+void PresentRect(HWND window, DuiHost* host, const RectF& rect);

@@ -20,6 +20,7 @@
 #include "toolkit/core/image_bytes.h"
 #include "toolkit/core/rect_f.h"
 #include "toolkit/host/dui_redraw_queue.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 class DuiControl;
 
@@ -36,8 +37,6 @@ inline constexpr int DuiStyleCloseButton = 4;
 inline constexpr int DuiStyleMaximizeButton = 8;
 inline constexpr int DuiStyleMinimizeButton = 16;
 inline constexpr int DuiStyleDerive = 1024;
-
-inline constexpr int DuiNotLayered = -1;
 
 struct DuiAccelerator {
   DuiControl* control = nullptr;
@@ -136,6 +135,10 @@ class DuiHost : public DuiControlHost {
   virtual void SetOnGotFocus(DuiControlRoutine routine);
   virtual void SetOnLostFocus(DuiControlRoutine routine);
 
+  // The skin image drawn: while this host is attached and its skin source window has a live
+  // host, that lender's current image (followed to the host that owns it), else its own.
+  Gdiplus::GpImage* SkinImage() const;
+
   // True while this host is attached to a window (its procedure installed).
   bool IsAttached() const { return window != nullptr && previousWndProc != nullptr && procedureInstalled; }
 
@@ -151,7 +154,6 @@ class DuiHost : public DuiControlHost {
   HWND skinSourceWindow = nullptr;
   HBITMAP backgroundBitmap = nullptr;
   HBITMAP backgroundOldBitmap = nullptr;
-  Gdiplus::GpImage* skinImage = nullptr;  // the image drawn: this host's own or its skin source's
   ImageMemory skinImageMemory;
   // The image this host loaded itself (behind skinImageMemory); only this one it disposes of.
   Gdiplus::GpImage* ownSkinImage = nullptr;
@@ -195,12 +197,11 @@ class DuiHost : public DuiControlHost {
   DuiResizeRoutine onResize;
 
  private:
-  // The control behind a reference that arrived from outside, when it is live and on this host.
-  DuiControl* OwnControl(const void* candidate) const;
   LRESULT PassOn(UINT message, WPARAM wparam, LPARAM lparam);
   void FillMinMaxInfo(MINMAXINFO* info) const;
   void StepSkinCrossFade(UINT_PTR timerId);
   void BuildCaption();
+  const DuiHost* SkinLender() const;
 };
 
 // The live host registered on the window, else nullptr.

@@ -8,8 +8,9 @@
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_text_effects.h"
 
 namespace {

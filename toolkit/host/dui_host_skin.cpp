@@ -1,15 +1,18 @@
 // DuiHost::SetSkin: builds the host's background once per skin change or resize (skin image by
 // layout, skin colour, frame lines, the window's shape, the caption icon) and keeps it in the
 // background buffer, then puts the controls' last pictures back over it.
+#include <algorithm>
+#include <vector>
+
 #include "toolkit/core/colour.h"
 #include "toolkit/core/dui_window.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_skin_geometry.h"
-#include "toolkit/host/dui_skin_painting.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_paint_context.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -97,23 +100,38 @@ void DrawFrameLines(Gdiplus::GpGraphics* graphics, int frameStyle, int width, in
 
 }  // namespace
 
+const DuiHost* DuiHost::SkinLender() const {
+  if (!IsAttached() || skinSourceWindow == nullptr || !IsWindow(skinSourceWindow)) return nullptr;
+  return GetHostRef(skinSourceWindow);
+}
+
+Gdiplus::GpImage* DuiHost::SkinImage() const {
+  // Looked up each time, never kept: a lender disposes of an image it replaces or leaves.
+  std::vector<const DuiHost*> passed{this};
+  const DuiHost* owner = this;
+  while (const DuiHost* lender = owner->SkinLender()) {
+    // Hosts that lend to each other in a ring: the last one not yet passed draws its own.
+    if (std::find(passed.begin(), passed.end(), lender) != passed.end()) break;
+    passed.push_back(lender);
+    owner = lender;
+  }
+  return owner->ownSkinImage;
+}
+
 int DuiHost::SetSkin(const ByteSet* image, std::optional<std::uint32_t> color, int mode) {
   suspended = 1;
-  DuiHost* source = skinSourceWindow != nullptr && IsWindow(skinSourceWindow) ? GetHostRef(skinSourceWindow) : nullptr;
-  if (source != nullptr) {
+  if (const DuiHost* lender = SkinLender()) {
     // Shared, not copied: the lending host keeps and disposes the image; ours stays ours.
-    skinImage = source->skinImage;
-    skinColor = source->skinColor;
+    skinColor = lender->skinColor;
   } else {
     if (image != nullptr) {
       DisposeImage(ownSkinImage, skinImageMemory);
       ownSkinImage = LoadImageFromBytes(*image, skinImageMemory);
       skinColor = GetAverageImageColor(memoryDC, ownSkinImage);
     }
-    // Without a lender the own image is drawn: one borrowed before may be gone with its owner.
-    skinImage = ownSkinImage;
     if (color && *color != DuiNoSkinColor) skinColor = *color;
   }
+  Gdiplus::GpImage* const skinImage = SkinImage();
   const int width = windowSize.width;
   const int height = windowSize.height;
   const bool framed = frameStyle != DuiFramePlain;

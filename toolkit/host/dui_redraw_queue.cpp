@@ -1,9 +1,9 @@
 #include "toolkit/host/dui_redraw_queue.h"
 
 #include "toolkit/core/rect_f.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 DuiRedrawQueue::DuiRedrawQueue() : presentLayered(PresentLayered) {}
 

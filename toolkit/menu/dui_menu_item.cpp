@@ -10,13 +10,13 @@
 #include "toolkit/core/live_objects.h"
 #include "toolkit/core/toolkit_globals.h"
 #include "toolkit/host/dui_host.h"
-#include "toolkit/host/dui_skin_painting.h"
 #include "toolkit/menu/dui_menu_drawing.h"
 #include "toolkit/menu/dui_menu_window.h"
 #include "toolkit/menu/dui_popup_menu.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_paint_context.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_painting.h"
 #include "toolkit/paint/dui_text_effects.h"
 
 namespace {

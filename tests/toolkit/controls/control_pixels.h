@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/gdiplus_api.h"
-#include "tests/toolkit/paint/pixel_canvas.h"
+#include "pixel_canvas.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_fonts.h"
 #include "toolkit/core/toolkit_globals.h"

@@ -144,7 +144,7 @@ TEST_F(ControlProperties, MoveKeepsOmittedValuesAndRepaintsBothPlaces) {
   EXPECT_EQ(control.previousRect, Place);
   EXPECT_EQ(control.bitmap.get(), bitmapBefore);
   EXPECT_TRUE(events.empty());  // no DuiResized
-  const std::vector<HostMessage> messages = testHost.TakeMessages();
+  const std::vector<LoggedMessage> messages = testHost.TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, DuiRepaintRects);
   EXPECT_EQ(messages[0].wparam, 0u);
@@ -267,7 +267,7 @@ TEST_F(ControlProperties, OpacityStoresTheTargetAndRepaintsOnlyWhenAsked) {
   EXPECT_TRUE(testHost.TakeMessages().empty());
   EXPECT_EQ(control.Opacity(120, 1), 120);
   EXPECT_EQ(control.currentAlpha, 255);
-  const std::vector<HostMessage> messages = testHost.TakeMessages();
+  const std::vector<LoggedMessage> messages = testHost.TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, DuiQueueDirtyRect);
   EXPECT_EQ(messages[0].wparam, 0u);
@@ -276,7 +276,7 @@ TEST_F(ControlProperties, OpacityStoresTheTargetAndRepaintsOnlyWhenAsked) {
 TEST_F(ControlProperties, InvalidateAsksTheHostForANewPicture) {
   control.Invalidate();
   control.InvalidateArea();
-  const std::vector<HostMessage> messages = testHost.TakeMessages();
+  const std::vector<LoggedMessage> messages = testHost.TakeMessages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].message, DuiRepaintControl);
   EXPECT_EQ(messages[0].lparam, reinterpret_cast<LPARAM>(&control));

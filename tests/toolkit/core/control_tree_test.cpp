@@ -79,7 +79,7 @@ TEST_F(ControlTree, ZOrderOnTheOnlyControlKeepsItFirstAndLast) {
   testHost.TakeMessages();
   a.ZOrder(2);
   EXPECT_EQ(TopLevel(), (std::vector<DuiControl*>{&a}));
-  const std::vector<HostMessage> messages = testHost.TakeMessages();
+  const std::vector<LoggedMessage> messages = testHost.TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].message, DuiQueueDirtyRect);
   EXPECT_EQ(messages[0].lparam, reinterpret_cast<LPARAM>(&a));

@@ -38,7 +38,7 @@ LRESULT CALLBACK TestHost::WindowProc(HWND window, UINT message, WPARAM wparam, 
   }
   auto* self = reinterpret_cast<TestHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self && message >= FirstToolkitMessage && message < WM_APP) {
-    self->messages_.push_back(HostMessage{message, wparam, lparam});
+    self->messages_.push_back(LoggedMessage{message, wparam, lparam});
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -49,9 +49,9 @@ void TestHost::Pump() {
   while (PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
-std::vector<HostMessage> TestHost::TakeMessages() {
+std::vector<LoggedMessage> TestHost::TakeMessages() {
   Pump();
-  std::vector<HostMessage> taken;
+  std::vector<LoggedMessage> taken;
   taken.swap(messages_);
   return taken;
 }

@@ -10,15 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "event_logs.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/live_objects.h"
 #include "toolkit/host/dui_host.h"
-
-struct HostMessage {
-  UINT message;
-  WPARAM wparam;
-  LPARAM lparam;
-};
 
 class TestHost {
  public:
@@ -32,22 +27,13 @@ class TestHost {
   // Handles the posted messages waiting for the window.
   void Pump();
   // Toolkit messages (10240 and up) received so far, then forgets them.
-  std::vector<HostMessage> TakeMessages();
+  std::vector<LoggedMessage> TakeMessages();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   HWND window_ = nullptr;
   std::unique_ptr<DuiHost> host_;
-  std::vector<HostMessage> messages_;
-};
-
-// One event as a control saw it.
-struct SeenEvent {
-  DuiControl* control;
-  UINT event;
-  WPARAM wparam;
-  LPARAM lparam;
-  friend bool operator==(const SeenEvent&, const SeenEvent&) = default;
+  std::vector<LoggedMessage> messages_;
 };
 
 // A control class that writes every event it gets into a shared log.

@@ -5,6 +5,7 @@
 #include "bitmap_pixel.h"
 #include "gdiplus_session.h"
 #include "image_fixtures.h"
+#include "pixel_canvas.h"
 #include "toolkit/core/colour.h"
 #include "toolkit/core/dui_fonts.h"
 #include "toolkit/core/dui_window.h"
@@ -14,21 +15,6 @@
 #include "toolkit/startup/toolkit_startup.h"
 
 namespace {
-
-// A 32-bpp bitmap to draw on and its graphics.
-struct Canvas {
-  UniqueGpBitmap bitmap;
-  UniqueGpGraphics graphics;
-  Canvas(int width, int height) {
-    Gdiplus::GpBitmap* created = nullptr;
-    Gdiplus::DllExports::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB,
-                                                   nullptr, &created);
-    bitmap.reset(created);
-    Gdiplus::GpGraphics* surface = nullptr;
-    Gdiplus::DllExports::GdipGetImageGraphicsContext(created, &surface);
-    graphics.reset(surface);
-  }
-};
 
 TEST(ColorToArgb, PutsAlphaOnTopAndSwapsRedAndBlue) {
   struct Case {
@@ -158,9 +144,9 @@ TEST(TextConversion, GbkRoundTripsAndATerminatedBufferEqualsThePlainText) {
 TEST(MeasureTextAnsi, MeasuresTextAndFailsOnEmptyText) {
   UniqueGpFont font = CreateFontByName("Tahoma", 12, DuiFontStyleRegular);
   ASSERT_NE(font, nullptr);
-  const Canvas canvas(50, 50);
-  ASSERT_NE(canvas.graphics, nullptr);
-  Gdiplus::GpGraphics* graphics = canvas.graphics.get();
+  const PixelCanvas canvas(50, 50);
+  ASSERT_NE(canvas.graphics(), nullptr);
+  Gdiplus::GpGraphics* graphics = canvas.graphics();
 
   RectF shortText{-1, -1, -1, -1};
   ASSERT_TRUE(MeasureTextAnsi(graphics, "ab", font.get(), nullptr, nullptr, &shortText));
@@ -231,10 +217,10 @@ TEST(DrawImageRect, DrawsTheWholeImageOrTheSourcePart) {
   ImageMemory memory;
   Gdiplus::GpImage* image = LoadImageFromBytes(TinyJpeg, memory);
   ASSERT_NE(image, nullptr);
-  const Canvas canvas(40, 20);
-  ASSERT_NE(canvas.graphics, nullptr);
-  Gdiplus::GpBitmap* target = canvas.bitmap.get();
-  Gdiplus::GpGraphics* graphics = canvas.graphics.get();
+  const PixelCanvas canvas(40, 20);
+  ASSERT_NE(canvas.graphics(), nullptr);
+  Gdiplus::GpBitmap* target = canvas.bitmap();
+  Gdiplus::GpGraphics* graphics = canvas.graphics();
 
   DrawImageRect(graphics, image, RectF{0, 0, 20, 20});
   const RectF corner{0, 0, 2, 2};

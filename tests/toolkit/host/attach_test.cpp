@@ -5,7 +5,7 @@
 
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 namespace {
 

@@ -13,16 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/paint/pixel_canvas.h"
+#include "pixel_canvas.h"
+#include "event_logs.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host.h"
-
-struct LoggedMessage {
-  UINT message;
-  WPARAM wparam;
-  LPARAM lparam;
-};
 
 // A hidden top-level window whose own procedure records every message it receives.
 class TestWindow {
@@ -45,13 +40,6 @@ class TestWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   HWND window_ = nullptr;
   std::vector<LoggedMessage> log_;
-};
-
-struct SeenEvent {
-  DuiControl* control;
-  UINT event;
-  WPARAM wparam;
-  LPARAM lparam;
 };
 
 // A control that logs its events; composeHandler, when set, answers DuiComposeRequest.

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "tests/toolkit/core/image_fixtures.h"
+#include "image_fixtures.h"
 #include "tests/toolkit/host/host_fixture.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
 #include "toolkit/core/image_bytes.h"
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_colors.h"
 #include "toolkit/paint/dui_shapes.h"
 
@@ -340,18 +340,18 @@ TEST(HostLifecycle, BorrowedSkinIsLeftToItsOwner) {
   DuiAttachOptions ownerOptions = PlainWhiteHost();
   ownerOptions.skinImage = TinyPng;
   ASSERT_EQ(owner.Attach(ownerWindow.get(), ownerOptions), 1);
-  ASSERT_NE(owner.skinImage, nullptr);
+  ASSERT_NE(owner.SkinImage(), nullptr);
   DuiAttachOptions boxOptions = PlainWhiteHost();
   boxOptions.skinSourceWindow = ownerWindow.get();
   ASSERT_EQ(box.Attach(boxWindow.get(), boxOptions), 1);
-  EXPECT_EQ(box.skinImage, owner.skinImage);
+  EXPECT_EQ(box.SkinImage(), owner.SkinImage());
   EXPECT_EQ(box.skinColor, owner.skinColor);
 
   boxWindow.Destroy();
-  EXPECT_EQ(box.skinImage, nullptr);
-  EXPECT_EQ(GetImageWidth(owner.skinImage), 3) << "the owner's image is still alive";
+  EXPECT_EQ(box.SkinImage(), nullptr);
+  EXPECT_EQ(GetImageWidth(owner.SkinImage()), 3) << "the owner's image is still alive";
   ownerWindow.Destroy();
-  EXPECT_EQ(owner.skinImage, nullptr);
+  EXPECT_EQ(owner.SkinImage(), nullptr);
   EXPECT_FALSE(owner.skinImageMemory);
 }
 
@@ -377,9 +377,9 @@ class SkinOwnership : public testing::Test {
   Gdiplus::GpImage* LendAndBorrow() {
     EXPECT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
     EXPECT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get())), 1);
-    EXPECT_NE(lender.skinImage, nullptr);
-    EXPECT_EQ(borrower.skinImage, lender.skinImage);
-    return lender.skinImage;
+    EXPECT_NE(lender.SkinImage(), nullptr);
+    EXPECT_EQ(borrower.SkinImage(), lender.SkinImage());
+    return lender.SkinImage();
   }
   using Images = std::vector<Gdiplus::GpImage*>;
 
@@ -390,21 +390,21 @@ class SkinOwnership : public testing::Test {
 
 TEST_F(SkinOwnership, AnOwnImageIsDisposedOnceWhenReplacedOrAtTheEnd) {
   ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
-  Gdiplus::GpImage* first = lender.skinImage;
+  Gdiplus::GpImage* first = lender.SkinImage();
   ASSERT_NE(first, nullptr);
   lender.SetSkin(&TinyPng, std::nullopt, 2);
-  Gdiplus::GpImage* second = lender.skinImage;
+  Gdiplus::GpImage* second = lender.SkinImage();
   EXPECT_EQ(TakeDisposed(), Images{first});
   lenderWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{second});
-  EXPECT_EQ(lender.skinImage, nullptr);
+  EXPECT_EQ(lender.SkinImage(), nullptr);
 }
 
 TEST_F(SkinOwnership, ABorrowerGoingFirstLeavesTheLentImageToItsOwner) {
   Gdiplus::GpImage* lent = LendAndBorrow();
   borrowerWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{});
-  EXPECT_EQ(GetImageWidth(lender.skinImage), 3) << "the lender's image is still alive";
+  EXPECT_EQ(GetImageWidth(lender.SkinImage()), 3) << "the lender's image is still alive";
   lenderWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{lent});
 }
@@ -414,32 +414,52 @@ TEST_F(SkinOwnership, ALenderGoingFirstDisposesItsImageOnceAndTheBorrowerStopsDr
   lenderWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{lent});
   borrower.SetSkin(nullptr, std::nullopt, 2);
-  EXPECT_EQ(borrower.skinImage, nullptr) << "the lender's image is gone with it";
+  EXPECT_EQ(borrower.SkinImage(), nullptr) << "the lender's image is gone with it";
   borrower.SetSkin(&TinyPng, std::nullopt, 2);
-  Gdiplus::GpImage* own = borrower.skinImage;
+  Gdiplus::GpImage* own = borrower.SkinImage();
   EXPECT_NE(own, nullptr);
   EXPECT_EQ(TakeDisposed(), Images{}) << "nothing of the lender's again";
   borrowerWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{own});
 }
 
+// A lender that replaces its image disposes of the old one; its borrowers, and theirs, draw
+// what it has now. (An unreadable replacement leaves none, so no new image can take the old
+// one's address.)
+TEST_F(SkinOwnership, ABorrowerDrawsTheImageItsLenderHasNow) {
+  Gdiplus::GpImage* lent = LendAndBorrow();
+  const ByteSet unreadable = {1, 2, 3, 4, 5};
+  lender.SetSkin(&unreadable, std::nullopt, 2);
+  ASSERT_EQ(TakeDisposed(), Images{lent});
+  EXPECT_EQ(lender.SkinImage(), nullptr);
+  EXPECT_EQ(borrower.SkinImage(), nullptr) << "not the image the lender disposed of";
+
+  lender.SetSkin(&TinyPng, std::nullopt, 2);
+  EXPECT_EQ(borrower.SkinImage(), lender.SkinImage());
+  TestWindow secondBorrowerWindow;
+  DuiHost secondBorrower;
+  ASSERT_EQ(secondBorrower.Attach(secondBorrowerWindow.get(), BorrowingFrom(borrowerWindow.get())), 1);
+  EXPECT_EQ(secondBorrower.SkinImage(), lender.SkinImage()) << "the lender's image, through the borrower";
+  EXPECT_EQ(GetImageWidth(secondBorrower.SkinImage()), 3);
+}
+
 TEST_F(SkinOwnership, AHostThatTakesALentImageKeepsAndDisposesItsOwn) {
   // The borrower loads its own image while its skin source has no host yet, then borrows.
   ASSERT_EQ(borrower.Attach(borrowerWindow.get(), BorrowingFrom(lenderWindow.get(), true)), 1);
-  Gdiplus::GpImage* own = borrower.skinImage;
+  Gdiplus::GpImage* own = borrower.SkinImage();
   ASSERT_NE(own, nullptr);
   ASSERT_EQ(lender.Attach(lenderWindow.get(), WithImage()), 1);
-  Gdiplus::GpImage* lent = lender.skinImage;
+  Gdiplus::GpImage* lent = lender.SkinImage();
   borrower.SetSkin(nullptr, std::nullopt, 2);
-  ASSERT_EQ(borrower.skinImage, lent);
+  ASSERT_EQ(borrower.SkinImage(), lent);
   EXPECT_EQ(TakeDisposed(), Images{});
 
   lenderWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{lent});
   borrower.SetSkin(nullptr, std::nullopt, 2);
-  EXPECT_EQ(borrower.skinImage, own) << "without its lender the host draws its own image again";
+  EXPECT_EQ(borrower.SkinImage(), own) << "without its lender the host draws its own image again";
   borrower.SetSkin(&TinyPng, std::nullopt, 2);
-  Gdiplus::GpImage* replacement = borrower.skinImage;
+  Gdiplus::GpImage* replacement = borrower.SkinImage();
   EXPECT_EQ(TakeDisposed(), Images{own}) << "its own image, and not the lender's a second time";
   borrowerWindow.Destroy();
   EXPECT_EQ(TakeDisposed(), Images{replacement});

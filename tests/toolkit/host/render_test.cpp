@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/host/host_fixture.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
-#include "toolkit/host/dui_skin_geometry.h"
+#include "toolkit/paint/dui_back_buffer.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 #include <dwmapi.h>
 

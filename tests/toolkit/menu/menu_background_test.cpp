@@ -2,7 +2,7 @@
 // into a bitmap and read back at interior points.
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/paint/pixel_canvas.h"
+#include "pixel_canvas.h"
 #include "toolkit/menu/dui_menu_drawing.h"
 #include "toolkit/menu/dui_menu_window.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/toolkit/msgbox/logging_window.h"
-#include "tests/toolkit/paint/pixel_canvas.h"
+#include "pixel_canvas.h"
 #include "toolkit/core/dui_messages.h"
 #include "toolkit/msgbox/dui_message_box_layout.h"
 #include "toolkit/msgbox/dui_message_box_routines.h"

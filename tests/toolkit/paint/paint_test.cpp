@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tests/toolkit/paint/pixel_canvas.h"
+#include "pixel_canvas.h"
 #include "toolkit/core/colour.h"
 #include "toolkit/core/rect_f.h"
 #include "toolkit/paint/dui_colors.h"

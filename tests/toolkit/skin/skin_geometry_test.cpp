@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "toolkit/host/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_geometry.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/host/host_fixture.h"
 #include "runtime/win_handles.h"
+#include "tests/toolkit/host/host_fixture.h"
 #include "tests/toolkit/skin/bmp_bytes.h"
-#include "toolkit/host/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_geometry.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(SkinnedHost, UnreadableImageLeavesNoImageAndBlack) {
   Attach(Framed(DuiFrameSquare, GreenSkin));
   const ByteSet garbage = {1, 2, 3, 4, 5};
   host.SetSkin(&garbage, std::nullopt, 2);
-  EXPECT_EQ(host.skinImage, nullptr);
+  EXPECT_EQ(host.SkinImage(), nullptr);
   EXPECT_EQ(host.skinColor, 0u);
   host.SetSkin(&garbage, GreenSkin, 2);
   EXPECT_EQ(host.skinColor, GreenSkin);
@@ -216,9 +216,9 @@ TEST_F(SkinnedHost, NothingGivenKeepsTheSkin) {
   DuiAttachOptions options = Framed(DuiFrameSquare, GreenSkin);
   options.skinImage = SolidBmp(20, 20, BlueRgb);
   Attach(options);
-  Gdiplus::GpImage* image = host.skinImage;
+  Gdiplus::GpImage* image = host.SkinImage();
   EXPECT_EQ(host.SetSkin(nullptr, DuiNoSkinColor, 0), 1);
-  EXPECT_EQ(host.skinImage, image);
+  EXPECT_EQ(host.SkinImage(), image);
   EXPECT_EQ(host.skinColor, GreenSkin);
   EXPECT_EQ(host.suspended, 0);
 }
@@ -232,13 +232,13 @@ TEST_F(SkinnedHost, SkinSourceWindowLendsItsImageAndColour) {
   DuiAttachOptions borrowed = Framed(DuiFrameSquare, GreySkin);
   borrowed.skinSourceWindow = window.get();
   ASSERT_EQ(borrower.Attach(borrowerWindow.get(), borrowed), 1);
-  EXPECT_EQ(borrower.skinImage, host.skinImage);
+  EXPECT_EQ(borrower.SkinImage(), host.SkinImage());
   EXPECT_EQ(borrower.skinColor, GreenSkin);
   // A lender that is gone is ignored, and the image it freed is not freed again.
   window.Destroy();
   const ByteSet own = SolidBmp(10, 10, 0xFF0000);
   borrower.SetSkin(&own, std::nullopt, 2);
-  EXPECT_NE(borrower.skinImage, nullptr);
+  EXPECT_NE(borrower.SkinImage(), nullptr);
   EXPECT_EQ(borrower.skinColor, 0x0000FFu);
 }
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "pixel_canvas.h"
 #include "tests/toolkit/host/host_fixture.h"
-#include "tests/toolkit/paint/pixel_canvas.h"
 #include "tests/toolkit/skin/bmp_bytes.h"
 #include "toolkit/core/image_bytes.h"
-#include "toolkit/host/dui_skin_geometry.h"
-#include "toolkit/host/dui_skin_painting.h"
+#include "toolkit/paint/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
-#include "toolkit/host/dui_skin_painting.h"
+#include "toolkit/paint/dui_skin_painting.h"
 
 #include <vector>
 
 #include "toolkit/core/colour.h"
-#include "toolkit/core/dui_control.h"
 #include "toolkit/core/image_bytes.h"
-#include "toolkit/host/dui_compositor.h"
-#include "toolkit/host/dui_skin_geometry.h"
 #include "toolkit/paint/dui_shapes.h"
+#include "toolkit/paint/dui_skin_geometry.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -66,6 +64,20 @@ std::uint32_t GetAverageImageColor(HDC referenceDC, Gdiplus::GpImage* image) {
   return AverageColorOfPixels(pixels.data(), pixelCount);
 }
 
+void DrawImageInRect(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect) {
+  GdipDrawImageRect(graphics, image, rect.x, rect.y, rect.width, rect.height);
+}
+
+void DrawImageWithAlpha(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect, int alpha) {
+  if (alpha == OpaqueAlpha) {
+    DrawImageInRect(graphics, image, rect);
+    return;
+  }
+  const UniqueGpImageAttributes attributes = AlphaAttributes(alpha);
+  GdipDrawImageRectRect(graphics, image, rect.x, rect.y, rect.width, rect.height, 0, 0, rect.width, rect.height,
+                        Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+}
+
 void DrawImageUnscaled(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect, bool centre) {
   if (graphics == nullptr || image == nullptr) return;
   DrawImageInRect(graphics, image, UnscaledImagePlace(rect, GetImageWidth(image), GetImageHeight(image), centre));
@@ -120,14 +132,5 @@ void DrawBorderRings(Gdiplus::GpGraphics* graphics, const RectF& rect, bool roun
   for (const BorderRing& ringLook : BorderRings) {
     DrawRoundRect(graphics, ring, rounded ? ringLook.roundedCorner : ringLook.squareCorner, ColorToArgb(color, ringLook.alpha));
     ring = Grown(ring);
-  }
-}
-
-void DrawControlBitmaps(DuiControl* first, Gdiplus::GpGraphics* graphics) {
-  for (DuiControl* control = first; control != nullptr; control = control->nextSibling) {
-    if (control->visible != 1) continue;
-    const RectF place = control->rect;
-    if (control->bitmap) DrawImageWithAlpha(graphics, control->bitmap.get(), place, control->targetAlpha);
-    if (control->firstChild != nullptr) DrawControlBitmaps(control->firstChild, graphics);
   }
 }

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "bitmap_pixel.h"
+#include "gdiplus_session.h"
 #include "runtime/gdiplus_api.h"
-#include "tests/toolkit/core/bitmap_pixel.h"
-#include "tests/toolkit/core/gdiplus_session.h"
 #include "toolkit/core/gdiplus_handles.h"
-
 
 class PixelCanvas {
  public:

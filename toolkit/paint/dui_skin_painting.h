@@ -1,6 +1,6 @@
 #pragma once
 // The drawing steps a host's background is built from: skin images by layout, edge fades,
-// shadow rings, rounded regions, and the controls' last pictures put back on a new background.
+// shadow rings, rounded regions; and images drawn whole or at an opacity.
 
 #include <windows.h>
 
@@ -12,12 +12,14 @@
 #include "toolkit/core/gdiplus_handles.h"
 #include "toolkit/core/rect_f.h"
 
-class DuiControl;
-
 // The mean colour of the image's pixels as a COLORREF (black when the pixels cannot be read).
 // Transparent pixels count with the colour they are converted to.
 std::uint32_t GetAverageImageColor(HDC referenceDC, Gdiplus::GpImage* image);
 
+// The image at its own scale from its top-left corner, cropped to rect, at alpha/255 opacity.
+void DrawImageWithAlpha(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect, int alpha);
+// The whole image scaled into rect.
+void DrawImageInRect(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect);
 // The image at its own size, at rect's top-left or centred on rect.
 void DrawImageUnscaled(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RectF& rect,
                        bool centre = false);
@@ -49,7 +51,3 @@ void SetRoundWindowRegion(HWND window, int width, int height, int inset, int cor
 // Four 1-pixel outlines, each one pixel further out and fainter: the soft shadow of a layered
 // host. color is a COLORREF.
 void DrawBorderRings(Gdiplus::GpGraphics* graphics, const RectF& rect, bool rounded, std::uint32_t color);
-
-// The last painted bitmaps of the visible controls of the chain and their children, each at
-// its own opacity; nothing is repainted.
-void DrawControlBitmaps(DuiControl* first, Gdiplus::GpGraphics* graphics);

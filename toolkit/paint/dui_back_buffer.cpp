@@ -1,9 +1,8 @@
-#include "toolkit/host/dui_back_buffer.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 #include <dwmapi.h>
 
 #include "toolkit/core/toolkit_globals.h"
-#include "toolkit/host/dui_host.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -62,32 +61,11 @@ void FreeBackBuffer(HDC& dc, Gdiplus::GpGraphics*& graphics, HBITMAP& dib, HBITM
   FreeDibBuffer(dc, dib, oldBitmap);
 }
 
-void OnHostPaint(HWND window, HDC windowDC, HDC sourceDC) {
-  PAINTSTRUCT paint{};
-  BeginPaint(window, &paint);
-  const RECT& area = paint.rcPaint;
-  BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, sourceDC, area.left,
-         area.top, SRCCOPY);
-  EndPaint(window, &paint);
-}
-
 void PresentLayered(HWND window, HDC sourceDC, SIZE size) {
   // The buffer's own alpha decides, pixel by pixel, how opaque the window is.
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   POINT sourceOrigin{0, 0};
   UpdateLayeredWindow(window, nullptr, nullptr, &size, sourceDC, &sourceOrigin, 0, &blend, ULW_ALPHA);
-}
-
-void PresentRect(HWND window, DuiHost* host, const RectF& rect) {
-  if (host == nullptr || host->suspended == 1) return;
-  if (host->layeredAlpha == DuiNotLayered) {
-    const int x = static_cast<int>(rect.x);
-    const int y = static_cast<int>(rect.y);
-    BitBlt(host->windowDC, x, y, static_cast<int>(rect.width), static_cast<int>(rect.height), host->memoryDC, x, y,
-           SRCCOPY);
-    return;
-  }
-  PresentLayered(window, host->memoryDC, SIZE{host->windowSize.width, host->windowSize.height});
 }
 
 void AddWindowStyle(HWND window, LONG bits, bool extended) {
@@ -102,15 +80,6 @@ void RemoveWindowStyle(HWND window, LONG bits, bool extended) {
 
 bool HasWindowStyle(HWND window, LONG bits, bool extended) {
   return (GetWindowLongA(window, StyleIndex(extended)) & bits) != 0;
-}
-
-bool TrackMouseLeave(HWND window, DWORD flags) {
-  TRACKMOUSEEVENT request{};
-  request.cbSize = sizeof(request);
-  request.dwFlags = flags;
-  request.hwndTrack = window;
-  request.dwHoverTime = 0;
-  return TrackMouseEvent(&request) != FALSE;
 }
 
 bool BlurBehindAllowed(int osMajorVersion, int frameStyle) {

@@ -1,6 +1,6 @@
+// The host's window procedure: every message that reaches an attached window, answered or
+// handed to the host part that deals with it, then passed on to the window's own procedure.
 #include "toolkit/host/dui_host.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control.h"
 #include "toolkit/core/dui_window.h"
-#include "toolkit/core/live_objects.h"
-#include "toolkit/host/dui_back_buffer.h"
 #include "toolkit/host/dui_compositor.h"
 #include "toolkit/host/dui_host_tooltip.h"
+#include "toolkit/host/dui_input_support.h"
+#include "toolkit/paint/dui_back_buffer.h"
 
 namespace {
 
@@ -24,19 +24,17 @@ constexpr int CaptionButtonStep = 28;
 constexpr int CloseButtonExtra = 11;
 constexpr int CaptionMinWidthRest = 35;
 constexpr int CaptionHostMinHeight = 40;
-constexpr int CrossFadeStep = 51;
-constexpr int FullAlpha = 255;
 
-int KindOf(const DuiControl* control) { return control ? control->kind : 0; }
+bool TrackMouseLeave(HWND window, DWORD flags) {
+  TRACKMOUSEEVENT request{};
+  request.cbSize = sizeof(request);
+  request.dwFlags = flags;
+  request.hwndTrack = window;
+  request.dwHoverTime = 0;
+  return TrackMouseEvent(&request) != FALSE;
+}
 
 }  // namespace
-
-DuiHost::DuiHost() { RegisterLiveHost(this); }
-
-DuiHost::~DuiHost() {
-  if (IsAttached()) OnDestroy(window);
-  UnregisterLiveHost(this);
-}
 
 Text GetWindowTextAnsi(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -57,10 +55,6 @@ Text GetWindowTextAnsi(HWND window) {
   return text;
 }
 
-void DeleteRegion(Gdiplus::GpRegion*& region) {
-  if (region != nullptr) Gdiplus::DllExports::GdipDeleteRegion(region);
-  region = nullptr;
-}
 
 DuiHost* GetHostRef(HWND window) { return AsHost(GetControlHost(window)); }
 
@@ -70,11 +64,6 @@ LRESULT CALLBACK DuiHost::SubclassProc(HWND window, UINT message, WPARAM wparam,
     return DefWindowProcW(window, message, wparam, lparam);
   }
   return host->WndProc(message, wparam, lparam);
-}
-
-DuiControl* DuiHost::OwnControl(const void* candidate) const {
-  DuiControl* control = AsLiveControl(candidate);
-  return control != nullptr && control->host == this ? control : nullptr;
 }
 
 LRESULT DuiHost::PassOn(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -169,37 +158,37 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (DuiControl* left = hoverControl) {
         DispatchControlEvent(left, DuiMouseLeave, wparam, lparam);
         // The leave handler may have freed the control: the routine then hears of no control.
-        left = OwnControl(left);
-        if (onMouseLeave) onMouseLeave(window, left, 0, 0, KindOf(left));
+        left = ControlStillOn(*this, left);
+        if (onMouseLeave) onMouseLeave(window, left, 0, 0, RoutineKind(left));
         hoverControl = nullptr;
       }
       ReleaseCapture();
       break;
     case DuiFocusRequest:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) SetFocus(control, 0);
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) SetFocus(control, 0);
       break;
     case DuiRegisterAccelerator: {
-      DuiControl* control = OwnControl(reinterpret_cast<const void*>(wparam));
+      DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(wparam));
       return control ? RegisterAccelerator(control, static_cast<int>(lparam)) : 0;
     }
     case DuiPresent:
       PresentLayered(window, memoryDC, SIZE{windowSize.width, windowSize.height});
       break;
     case DuiRepaintControl:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) {
         DispatchControlEvent(control, DuiPaint, 0, 0);
       }
       break;
     case DuiQueueDirtyRect: {
       // Posted as well as sent: the control is looked up and its rectangle read on arrival.
       const int mode = static_cast<int>(wparam);
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) QueueDirtyRect(control->rect, mode);
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) QueueDirtyRect(control->rect, mode);
       if (mode == DuiQueueRepaintNow) return 0;
       break;
     }
     case DuiRepaintRects:
       // Sent by a control's Move: the control is looked up, then its old and new place are read.
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam)); control && suspended == 0) {
         const RectF oldPlace = control->previousRect;
         const RectF newPlace = control->rect;
         RepaintRect(window, oldPlace, this, graphics, true);
@@ -208,7 +197,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case DuiForwardToControl:
     case DuiForwardToControl2:
-      if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(lparam))) {
+      if (DuiControl* control = ControlStillOn(*this, reinterpret_cast<const void*>(lparam))) {
         DispatchControlEvent(control, message, 0, static_cast<LPARAM>(wparam));
       }
       return 0;
@@ -243,119 +232,3 @@ void DuiHost::QueueDirtyRect(const RectF& rect, int mode) {
   redrawQueue.Add(copy, mode);
 }
 
-void DuiHost::OnDestroy(HWND hostWindow) {
-  if (previousWndProc == nullptr || !procedureInstalled) return;
-  suspended = 1;
-  // Put the old procedure back only while ours is the installed one: someone who subclassed
-  // after us keeps their place in the chain.
-  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hostWindow, GWLP_WNDPROC)) == &DuiHost::SubclassProc) {
-    SetWindowLongPtrW(hostWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousWndProc));
-  }
-  // A skin cross-fade still running has its timer and buffer to give back.
-  KillTimer(hostWindow, reinterpret_cast<UINT_PTR>(selfRef));
-  FreeDibBuffer(fadeDC, fadeBitmap, fadeOldBitmap);
-  redrawQueue.Clear();
-  DestroyControlChain(firstControl);
-  DeleteRegion(clipRegion);
-  // A borrowed image stays with the host that lent it.
-  DisposeImage(ownSkinImage, skinImageMemory);
-  skinImage = nullptr;
-  if (toolTipWindow != nullptr) {
-    SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
-    DestroyWindow(toolTipWindow);
-    toolTipWindow = nullptr;
-  }
-  if (mouseCaptured != 0 || trackingMouseLeave != 0) {
-    mouseCaptured = 0;
-    trackingMouseLeave = 0;
-    ReleaseCapture();
-  }
-  pressedControl = nullptr;
-  focusedControl = nullptr;
-  hoverControl = nullptr;
-  focusCueControl = nullptr;
-  lastControl = nullptr;
-  firstControl = nullptr;
-  style = 0;
-  FreeBackBuffer(memoryDC, graphics, memoryBitmap, memoryOldBitmap);
-  FreeDibBuffer(backgroundDC, backgroundBitmap, backgroundOldBitmap);
-  if (windowDC != nullptr) ReleaseDC(hostWindow, windowDC);
-  windowDC = nullptr;
-  accelerators.clear();
-  captionButtons.clear();
-  RemovePropA(hostWindow, DuiHostProperty);
-  procedureInstalled = false;
-  suspended = 0;
-}
-
-void DuiHost::OnSize(HWND hostWindow, WPARAM wparam, LPARAM) {
-  if (wparam == SIZE_MINIMIZED) return;
-  RECT outer{};
-  GetWindowRect(hostWindow, &outer);
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
-  if (width == windowSize.width && height == windowSize.height) return;
-  windowSize = DuiWindowSize{width, height};
-  if (onResize) onResize(hostWindow, width, height);
-  CreateBackBuffer(width, height, memoryDC, graphics, memoryBitmap, memoryOldBitmap);
-  CreateDibBuffer(windowDC, width, height, backgroundDC, backgroundBitmap, backgroundOldBitmap);
-  SetSkin(nullptr, skinColor, 0);
-}
-
-void DuiHost::OnTimer(UINT_PTR timerId, LPARAM lparam) {
-  if (timerId != reinterpret_cast<UINT_PTR>(selfRef) || selfRef == nullptr) {
-    // Other timers belong to controls of this host; anything else is not ours to touch.
-    if (DuiControl* control = OwnControl(reinterpret_cast<const void*>(timerId))) {
-      DispatchControlEvent(control, DuiTimer, timerId, lparam);
-    }
-    return;
-  }
-  StepSkinCrossFade(timerId);
-}
-
-void DuiHost::StepSkinCrossFade(UINT_PTR timerId) {
-  const int width = windowSize.width;
-  const int height = windowSize.height;
-  const SIZE size{width, height};
-  const bool layered = layeredAlpha != DuiNotLayered;
-  HDC target = windowDC;
-  if (layered) {
-    target = fadeDC;
-    PresentLayered(window, fadeDC, size);
-  }
-  if (fadeAlpha < FullAlpha) {
-    fadeAlpha = std::min(fadeAlpha + CrossFadeStep, FullAlpha);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fadeAlpha), 0};
-    GdiAlphaBlend(target, 0, 0, width, height, memoryDC, 0, 0, width, height, blend);
-    return;
-  }
-  KillTimer(window, timerId);
-  FreeDibBuffer(fadeDC, fadeBitmap, fadeOldBitmap);
-  if (layered) PresentLayered(window, memoryDC, size);
-  suspended = 0;
-  RepaintRect(window, RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, selfRef, graphics, true);
-}
-
-void DuiHost::SetCloseAnimation(int type) { closeAnimation = type; }
-
-void DuiHost::SetDefaultCursor(UINT_PTR cursor, int isHandle) {
-  if (isHandle != 0) {
-    defaultCursor = reinterpret_cast<HCURSOR>(cursor);
-  } else {
-    defaultCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor));
-  }
-}
-
-void DuiHost::SetOnPaint(DuiPaintRoutine routine) { onPaint = std::move(routine); }
-void DuiHost::SetOnMessage(DuiMessageRoutine routine) { onMessage = std::move(routine); }
-void DuiHost::SetOnResize(DuiResizeRoutine routine) { onResize = std::move(routine); }
-void DuiHost::SetOnMouseDown(DuiControlRoutine routine) { onMouseDown = std::move(routine); }
-void DuiHost::SetOnMouseUp(DuiControlRoutine routine) { onMouseUp = std::move(routine); }
-void DuiHost::SetOnClick(DuiControlRoutine routine) { onClick = std::move(routine); }
-void DuiHost::SetOnDoubleClick(DuiControlRoutine routine) { onDoubleClick = std::move(routine); }
-void DuiHost::SetOnRButtonDown(DuiControlRoutine routine) { onRButtonDown = std::move(routine); }
-void DuiHost::SetOnRButtonUp(DuiControlRoutine routine) { onRButtonUp = std::move(routine); }
-void DuiHost::SetOnMouseLeave(DuiControlRoutine routine) { onMouseLeave = std::move(routine); }
-void DuiHost::SetOnMouseEnter(DuiControlRoutine routine) { onMouseEnter = std::move(routine); }
-void DuiHost::SetOnGotFocus(DuiControlRoutine routine) { onGotFocus = std::move(routine); }
-void DuiHost::SetOnLostFocus(DuiControlRoutine routine) { onLostFocus = std::move(routine); }

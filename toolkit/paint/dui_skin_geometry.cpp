@@ -1,4 +1,4 @@
-#include "toolkit/host/dui_skin_geometry.h"
+#include "toolkit/paint/dui_skin_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,13 @@
 #pragma once
-// Off-screen 32-bpp buffers of a host and the ways of putting them on screen: BitBlt of a dirty
-// rectangle for an ordinary window, UpdateLayeredWindow with per-pixel alpha for a layered one.
-// Also the small window-style services the rendering code needs.
+// Off-screen 32-bpp buffers (a host's, an animation's) and putting one on a layered window with
+// per-pixel alpha. Also the small window-style services the rendering code needs.
 
 #include <windows.h>
 
 #include "runtime/gdiplus_api.h"
-#include "toolkit/core/rect_f.h"
 
-class DuiHost;
+// The layered alpha of a window that is not layered: presented by BitBlt, not UpdateLayeredWindow.
+inline constexpr int DuiNotLayered = -1;
 
 // Releases what the three handles hold, then makes a bottom-up 32-bpp DIB section of the size
 // selected into a new memory DC compatible with referenceDC (nullptr = the screen).
@@ -20,17 +19,11 @@ void CreateBackBuffer(int width, int height, HDC& dc, Gdiplus::GpGraphics*& grap
                       HBITMAP& oldBitmap);
 void FreeBackBuffer(HDC& dc, Gdiplus::GpGraphics*& graphics, HBITMAP& dib, HBITMAP& oldBitmap);
 
-// Answers WM_PAINT by copying the invalid part of the back buffer to windowDC.
-void OnHostPaint(HWND window, HDC windowDC, HDC sourceDC);
 void PresentLayered(HWND window, HDC sourceDC, SIZE size);
-// The rectangle (truncated) of an ordinary window; the whole image of a layered one.
-void PresentRect(HWND window, DuiHost* host, const RectF& rect);
 
 void AddWindowStyle(HWND window, LONG bits, bool extended = false);
 void RemoveWindowStyle(HWND window, LONG bits, bool extended = false);
 bool HasWindowStyle(HWND window, LONG bits, bool extended = false);
-
-bool TrackMouseLeave(HWND window, DWORD flags);
 
 // Blur needs version 6 or later and any frame style but plain (1).
 bool BlurBehindAllowed(int osMajorVersion, int frameStyle);
