@@ -86,7 +86,8 @@ int DuiHost::Attach(HWND newWindow, const DuiAttachOptions& options) {
 
   AddWindowStyle(window, WS_POPUP);
   selfRef = this;
-  SetPropA(window, DuiHostProperty, selfRef);
+  // The property is read back by core as the host's core view, so it holds that base pointer.
+  SetPropA(window, DuiHostProperty, static_cast<DuiControlHost*>(selfRef));
   defaultCursor = duiDefaultCursor;
 
   RemoveWindowStyle(window, WS_THICKFRAME);
