@@ -113,13 +113,11 @@ void BitmapSetPixel(BitmapObject& bitmap, int x, int y, std::uint32_t colour) {
 
 ByteSet BitmapToBmp(const BitmapObject& bitmap) {
   if (bitmap.bitDepth == 0) return {};
+  // Rows bottom-up; padding and the unused fourth byte stay 0.
+  ByteSet file = NewBmpFile(bitmap.width, bitmap.height, bitmap.bitDepth);
+  if (file.empty()) return {};
   const std::size_t stride = BmpRowStride(bitmap.width, bitmap.bitDepth);
   const std::size_t bytesPerPixel = static_cast<std::size_t>(bitmap.bitDepth / 8);
-  ByteSet file;
-  file.reserve(BmpHeadersSize + stride * static_cast<std::size_t>(bitmap.height));
-  AppendBmpHeaders(file, bitmap.width, bitmap.height, bitmap.bitDepth);
-  // Rows bottom-up; padding and the unused fourth byte stay 0.
-  file.resize(BmpHeadersSize + stride * static_cast<std::size_t>(bitmap.height), 0);
   for (int y = 0; y < bitmap.height; ++y) {
     std::uint8_t* pixel = file.data() + BmpHeadersSize +
                           static_cast<std::size_t>(bitmap.height - 1 - y) * stride;
