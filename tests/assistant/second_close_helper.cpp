@@ -44,19 +44,21 @@ void Report() {
   PrintLine("samples", sampledAlphas);
 }
 
+// The second request comes once, whatever happens to the fade after it.
+void WriteAlphaAndAskForASecondClose(HWND target, int alpha) {
+  static bool secondClosePosted = false;
+  writtenAlphas.push_back(alpha);
+  SetWindowAlpha(target, alpha);
+  if (alpha == SecondCloseAtAlpha && !secondClosePosted) {
+    secondClosePosted = true;
+    PostMessageW(target, WM_CLOSE, 0, 0);
+  }
+}
+
 bool CloseWithTheSequence() {
   ++handlerEntries;
-  const ClosingServices services{[](HWND target, int alpha) {
-                                   writtenAlphas.push_back(alpha);
-                                   SetWindowAlpha(target, alpha);
-                                   static bool secondClosePosted = false;
-                                   if (alpha == SecondCloseAtAlpha && !secondClosePosted) {
-                                     secondClosePosted = true;
-                                     PostMessageW(target, WM_CLOSE, 0, 0);
-                                   }
-                                 },
-                                 SleepMs, ProcessEvents, [](const Text&) { ++pagesOpened; },
-                                 [](int exitCode) { EndProgram(exitCode); }};
+  const ClosingServices services{WriteAlphaAndAskForASecondClose, SleepMs, ProcessEvents,
+                                 [](const Text&) { ++pagesOpened; }, [](int exitCode) { EndProgram(exitCode); }};
   RunClosingSequence(window, services);
   return true;
 }

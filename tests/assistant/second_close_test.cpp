@@ -39,7 +39,7 @@ TEST(SecondClose, DuringTheFadeItIsIgnoredAndTheSequenceRunsOnce) {
   ASSERT_GE(samples.size(), 5u) << samplesLine;
   for (std::size_t i = 1; i < samples.size(); ++i)
     EXPECT_LE(samples[i], samples[i - 1]) << "sample " << i << " of " << samplesLine;
-  EXPECT_LT(samples.back(), 200) << "sampled past the second request: " << samplesLine;
+  EXPECT_LT(samples.back(), 200) << "sampled past the second request (at alpha 200): " << samplesLine;
 
   // The sequence wrote 254 down to 0 once, with no restart at the second request.
   std::vector<int> fade;
