@@ -113,13 +113,11 @@ void BitmapSetPixel(BitmapObject& bitmap, int x, int y, std::uint32_t colour) {
 
 ByteSet BitmapToBmp(const BitmapObject& bitmap) {
   if (bitmap.bitDepth == 0) return {};
+  // Rows bottom-up; padding and the unused fourth byte stay 0.
+  ByteSet file = NewBmpFile(bitmap.width, bitmap.height, bitmap.bitDepth);
+  if (file.empty()) return {};
   const std::size_t stride = BmpRowStride(bitmap.width, bitmap.bitDepth);
   const std::size_t bytesPerPixel = static_cast<std::size_t>(bitmap.bitDepth / 8);
-  ByteSet file;
-  file.reserve(BmpHeadersSize + stride * static_cast<std::size_t>(bitmap.height));
-  AppendBmpHeaders(file, bitmap.width, bitmap.height, bitmap.bitDepth);
-  // Rows bottom-up; padding and the unused fourth byte stay 0.
-  file.resize(BmpHeadersSize + stride * static_cast<std::size_t>(bitmap.height), 0);
   for (int y = 0; y < bitmap.height; ++y) {
     std::uint8_t* pixel = file.data() + BmpHeadersSize +
                           static_cast<std::size_t>(bitmap.height - 1 - y) * stride;
@@ -148,16 +146,20 @@ void BitmapDestroy(BitmapObject& bitmap) {
 }
 
 void BitmapCopyArea(BitmapObject& target, const BitmapObject& source, int sourceX, int sourceY) {
+  // Source positions in 64 bits: an offset near either int limit plus a row or column would
+  // overflow an int.
   for (int y = 0; y < target.height; ++y) {
     std::uint32_t* row = target.colours.data() + PixelIndex(target, 0, y);
-    const int fromY = sourceY + y;
+    const std::int64_t fromY = std::int64_t{sourceY} + y;
     if (fromY < 0 || fromY >= source.height) {
       std::fill(row, row + target.width, 0);
       continue;
     }
     for (int x = 0; x < target.width; ++x) {
-      const int fromX = sourceX + x;
-      row[x] = (fromX >= 0 && fromX < source.width) ? source.colours[PixelIndex(source, fromX, fromY)] : 0;
+      const std::int64_t fromX = std::int64_t{sourceX} + x;
+      row[x] = (fromX >= 0 && fromX < source.width)
+                   ? source.colours[PixelIndex(source, static_cast<int>(fromX), static_cast<int>(fromY))]
+                   : 0;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "runtime/text.h"
 
@@ -14,8 +15,13 @@ inline constexpr std::size_t BmpHeadersSize = BmpFileHeaderSize + BmpInfoHeaderS
 // Bytes of one stored pixel row, padded to a multiple of 4.
 std::size_t BmpRowStride(int width, int bitDepth);
 
-// The 54 header bytes of a bottom-up BMP file with the pixel rows right after them.
-void AppendBmpHeaders(ByteSet& out, int width, int height, int bitDepth);
+// The size of the BMP file of a picture, headers included; nothing for an empty picture or a
+// size that the header's 32-bit file size field cannot hold.
+std::optional<std::uint32_t> BmpFileSize(int width, int height, int bitDepth);
+
+// A bottom-up BMP file of the picture with its 54 header bytes written and its pixel rows all 0,
+// ready to be filled; empty when BmpFileSize refuses the size or the memory cannot be had.
+ByteSet NewBmpFile(int width, int height, int bitDepth);
 
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes);
 std::uint16_t ReadLittleEndian16(const std::uint8_t* bytes);

@@ -19,7 +19,9 @@ ByteSet CaptureWindowImage(HWND window) {
   if (!GetWindowRect(window, &rect)) return {};
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
-  if (width <= 0 || height <= 0) return {};
+  // The file first: a size it refuses, or memory that cannot be had, needs no picture taken.
+  ByteSet file = NewBmpFile(width, height, CaptureBitDepth);
+  if (file.empty()) return {};
 
   WindowDc windowDc(window, GetWindowDC(window));
   if (!windowDc) return {};
@@ -43,11 +45,6 @@ ByteSet CaptureWindowImage(HWND window) {
   SelectObject(memoryDc.get(), previous);
   if (!copied) return {};
 
-  ByteSet file;
-  const std::size_t pixelBytes = BmpRowStride(width, CaptureBitDepth) * static_cast<std::size_t>(height);
-  file.reserve(BmpHeadersSize + pixelBytes);
-  AppendBmpHeaders(file, width, height, CaptureBitDepth);
-  file.resize(BmpHeadersSize + pixelBytes);
-  std::memcpy(file.data() + BmpHeadersSize, bits, pixelBytes);
+  std::memcpy(file.data() + BmpHeadersSize, bits, file.size() - BmpHeadersSize);
   return file;
 }

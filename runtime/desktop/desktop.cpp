@@ -1,10 +1,11 @@
 #include "runtime/desktop/desktop.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
+
+#include "runtime/desktop/com_apartment.h"
 
 namespace {
 
@@ -37,7 +38,19 @@ bool IsWebAddress(const Text& address) {
   });
 }
 
-void OpenWebPage(const Text& address) {
+void OpenWebPage(const Text& address) { OpenWebPageThrough(address, ShellExecuteExW); }
+
+void OpenWebPageThrough(const Text& address, const ShellExecuteRoutine& execute) {
   if (!IsWebAddress(address)) return;
-  ShellExecuteW(nullptr, L"open", GbkToWide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The shell may hand the launch to extensions that need COM, and the program ends right after
+  // this call: the launch must be complete when it returns, or it can be lost with the process.
+  const ScopedComApartment apartment;
+  const std::wstring file = GbkToWide(address);
+  SHELLEXECUTEINFOW request{};
+  request.cbSize = sizeof(request);
+  request.fMask = SEE_MASK_NOASYNC;
+  request.lpVerb = L"open";
+  request.lpFile = file.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  execute(&request);  // a failure changes nothing: the program goes on to its end
 }

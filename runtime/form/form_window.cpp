@@ -185,8 +185,13 @@ void FormWindow::MoveControl(FormControlIndex control, FormProperty property, in
 }
 
 void FormWindow::OnClose() {
-  if (definition_.onCanClose && !definition_.onCanClose()) return;
-  DestroyWindow(window_);
+  // The handler may serve messages (a fade-out does): a close request among them, from a second
+  // click or Alt+F4, is not a new close and must not run the handler again inside itself.
+  if (closing_) return;
+  closing_ = true;
+  const bool allowed = !definition_.onCanClose || definition_.onCanClose();
+  closing_ = false;
+  if (allowed) DestroyWindow(window_);
 }
 
 void FormWindow::OnTimer(UINT_PTR id) {

@@ -60,4 +60,5 @@ class FormWindow {
   std::vector<std::unique_ptr<FormTimer>> timers_;
   MusicPlayer music_;
   std::function<void()> onDestroyed_;
+  bool closing_ = false;  // the can-be-closed handler is running
 };
