@@ -38,8 +38,9 @@ LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wParam, LPARAM l
   return CallWindowProcW(mainProcedure, window, message, wParam, lParam);
 }
 
+// The program's own exit routine runs, so the report shows what the program frees.
 void ExitRoutine() {
-  FreeProgramGlobals();
+  ProgramSteps().exitRoutine();
   std::printf("exit routine: window gone=%d board cells=%zu\n", IsWindow(mainWindow) ? 0 : 1, board.size());
 }
 
