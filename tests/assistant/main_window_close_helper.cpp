@@ -45,8 +45,9 @@ void ExitRoutine() {
 }
 
 void LoadAndClose() {
-  // The welcome notice comes first; it is closed as a user would close it.
-  static NoticeCloser closer;
+  // The welcome notice comes first; it is closed as a user would close it. A notice the closer
+  // gives up on is told on a line of its own, which the test does not expect.
+  static NoticeCloser closer([](const Text& what) { std::printf("notice closer: %s\n", what.c_str()); });
   SetMusicOutputFactory(FakeSoundFactory(std::make_shared<SoundLog>()));
   LoadStartupWindow(MainWindowDefinition());
   mainWindow = GetControlHandle(MainWindow(), MainWindowItself);
