@@ -67,7 +67,8 @@ void NoticeCloser::Look() {
   // A box pressed once is closing; its handle may come back later for a new box.
   std::erase_if(watched_, [](const WatchedBox& box) { return !IsWindow(box.window); });
   for (HWND box : boxes) {
-    auto watched = std::find_if(watched_.begin(), watched_.end(), [box](const WatchedBox& w) { return w.window == box; });
+    auto watched =
+        std::find_if(watched_.begin(), watched_.end(), [box](const WatchedBox& w) { return w.window == box; });
     if (watched == watched_.end()) watched = watched_.insert(watched_.end(), WatchedBox{box});
     if (++watched->ticks > BoxBudgetTicks) {
       GiveUp(*watched);

@@ -308,10 +308,14 @@ TEST_F(WindowExTest, SkinIsStretchedOverTheWholeWindow) {
   ASSERT_EQ(skin.Width(), 450);
   ASSERT_EQ(skin.Height(), 280);
   auto picture = Render(top.get());
-  const auto skinAt = [&](POINT at) { return FromArgb(BitmapPixel(*skin.Get(), at.x * 450 / 400, at.y * 280 / 249)); };
+  // The skin's pixel that a window point stretches from.
+  const auto skinAt = [&](POINT at) {
+    return FromArgb(BitmapPixel(*skin.Get(), at.x * 450 / 400, at.y * 280 / 249));
+  };
   // Interior points of the body, away from the title bar, its text and the skin's seams.
   for (POINT at : {POINT{100, 100}, POINT{300, 200}}) {
-    EXPECT_TRUE(Near(PixelAt(*picture, at.x, at.y), skinAt(at), 24)) << PixelAt(*picture, at.x, at.y) << " vs " << skinAt(at);
+    EXPECT_TRUE(Near(PixelAt(*picture, at.x, at.y), skinAt(at), 24))
+        << PixelAt(*picture, at.x, at.y) << " vs " << skinAt(at);
   }
   // The rivets, 7 pixels wide, centred 6 in from the skin's bottom corners: bright on the dark
   // plate, at (6, 273) and (443, 273) of the skin, (6, 243) and (394, 243) of the window.
