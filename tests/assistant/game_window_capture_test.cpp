@@ -49,6 +49,21 @@ std::vector<int> BoardKinds() {
 
 Text GameTitle() { return GbkFromUtf8("QQ 连连看角色 ") + std::to_string(GetCurrentProcessId()); }
 
+// The window's client area in screen coordinates, as the system reports it.
+RECT ClientRectOnScreen(HWND window) {
+  WINDOWINFO info{};
+  info.cbSize = sizeof(info);
+  EXPECT_TRUE(GetWindowInfo(window, &info));
+  return info.rcClient;
+}
+
+// Shows, minimises or hides the window and waits until it stands so: a shown window until it
+// shows its picture again, which a window just restored from minimised takes a moment to do.
+void ShowAndSettle(const PictureWindow& window, int show) {
+  ShowWindow(window.get(), show);
+  if (IsWindowVisible(window.get()) && !IsIconic(window.get())) window.WaitForPicture();
+}
+
 class GameWindowCaptureTest : public testing::Test {
  protected:
   void SetUp() override { InitProgramGlobals(); }
@@ -81,15 +96,39 @@ TEST_F(GameWindowCaptureTest, CaptureIsTheWindowsPictureAs24BitBmp) {
   }
 }
 
+// A framed window: the capture holds its whole rectangle, title bar and borders included, with
+// its client area at the client's place. A marker pixel stands at the window's (0, 0), another at
+// the client's (0, 0): a capture of the client area alone, padded to the window's size, would put
+// the client's marker at the capture's (0, 0).
 TEST_F(GameWindowCaptureTest, CaptureCoversTitleBarAndBorders) {
-  const PictureWindow window("framed " + std::to_string(GetCurrentProcessId()),
-                             RenderCapture(BoardPictures(BoardCellCount, 0), 300, 200), WS_OVERLAPPEDWINDOW);
+  constexpr std::uint32_t ClientMarker = 0x000000FF;  // 0x00BBGGRR, as COLORREF: red
+  constexpr std::uint32_t WindowMarker = 0x00FF0000;  // blue
+  BitmapObject picture = RenderCapture(BoardPictures(BoardCellCount, 0), 300, 200);
+  BitmapSetPixel(picture, 0, 0, ClientMarker);
+  const PictureWindow window("framed " + std::to_string(GetCurrentProcessId()), picture, WS_OVERLAPPEDWINDOW);
   RECT rect{};
   GetWindowRect(window.get(), &rect);
+  const RECT client = ClientRectOnScreen(window.get());
+  const int clientX = client.left - rect.left;
+  const int clientY = client.top - rect.top;
+  ASSERT_GT(clientX, 0) << "a border left of the client area";
+  ASSERT_GT(clientY, clientX) << "a title bar above it";
+  {
+    // Drawn over the frame after it was painted; nothing is dispatched before the capture.
+    const WindowDc dc(window.get(), GetWindowDC(window.get()));
+    ASSERT_NE(SetPixel(dc.get(), 0, 0, WindowMarker), static_cast<COLORREF>(-1));
+  }
+
   const ByteSet capture = CaptureWindowImage(window.get());
   ASSERT_GT(capture.size(), BmpHeadersSize);
   EXPECT_EQ(static_cast<LONG>(ReadLittleEndian32(capture.data() + 18)), rect.right - rect.left);
   EXPECT_EQ(static_cast<LONG>(ReadLittleEndian32(capture.data() + 22)), rect.bottom - rect.top);
+  BitmapObject loaded;
+  ASSERT_TRUE(BitmapLoadBmp(loaded, capture));
+  EXPECT_PRED2(CloseColour, BitmapGetPixel(loaded, 0, 0), WindowMarker) << "the window's (0, 0)";
+  EXPECT_PRED2(CloseColour, BitmapGetPixel(loaded, clientX, clientY), ClientMarker)
+      << "the client's (0, 0) at " << clientX << "," << clientY;
+  EXPECT_PRED2(CloseColour, BitmapGetPixel(loaded, clientX + 2, clientY + 2), BitmapGetPixel(picture, 2, 2));
 }
 
 TEST_F(GameWindowCaptureTest, NoWindowGivesNoCapture) {
@@ -136,8 +175,7 @@ TEST_F(GameWindowCaptureTest, OnlyACaptureThatCanShowTheBoardGivesTheEmptyCell) 
     FreeProgramGlobals();
     InitProgramGlobals();
     const PictureWindow window(GameTitle(), RenderCapture(pictures, c.width, c.height));
-    ShowWindow(window.get(), c.show);
-    PumpMessages();
+    ShowAndSettle(window, c.show);
     gameWindow = window.get();
     CaptureGameBoard();
     const std::vector<int> kinds = BoardKinds();
@@ -166,8 +204,8 @@ TEST_F(GameWindowCaptureTest, MinimisedWindowShowsNoTilesOnceTheEmptyCellIsKnown
   const ByteSet emptyCell = emptyCellImage;
   ASSERT_FALSE(emptyCell.empty());
   // Its black samples would otherwise read as 209 tiles of one kind and be clicked blindly.
-  ShowWindow(window.get(), SW_SHOWMINNOACTIVE);
-  PumpMessages();
+  ShowAndSettle(window, SW_SHOWMINNOACTIVE);
+  ASSERT_TRUE(IsIconic(window.get()));
   FindAndReadGameBoard();
   EXPECT_EQ(BoardKinds(), std::vector<int>(BoardCellCount, 0));
   EXPECT_EQ(emptyCellImage, emptyCell);
@@ -178,16 +216,14 @@ TEST_F(GameWindowCaptureTest, MinimisedWindowShowsNoTilesOnceTheEmptyCellIsKnown
 TEST_F(GameWindowCaptureTest, HomeOnTheMinimisedGameSpoilsNoLaterReading) {
   const BoardPictures pictures = RandomBoardPictures(14, 2, 30);
   const PictureWindow window(GameTitle(), RenderCapture(pictures));
-  ShowWindow(window.get(), SW_SHOWMINNOACTIVE);
-  PumpMessages();
+  ShowAndSettle(window, SW_SHOWMINNOACTIVE);
   ASSERT_TRUE(IsIconic(window.get()));
 
   FindAndReadGameBoard();
   ASSERT_EQ(gameWindow, window.get());
   EXPECT_TRUE(emptyCellImage.empty());
 
-  ShowWindow(window.get(), SW_SHOWNOACTIVATE);
-  PumpMessages();
+  ShowAndSettle(window, SW_SHOWNOACTIVATE);
   ASSERT_FALSE(IsIconic(window.get()));
   FindAndReadGameBoard();
   // Four tiles on the board, not 209 cells of one black picture.
@@ -196,19 +232,25 @@ TEST_F(GameWindowCaptureTest, HomeOnTheMinimisedGameSpoilsNoLaterReading) {
   EXPECT_EQ(kinds, KindsByFirstAppearance(pictures));
 }
 
+// A framed window, so that the client origin is not the window's.
 TEST_F(GameWindowCaptureTest, CursorPositionRelativeToTheClientOrigin) {
   const PictureWindow window("cursor " + std::to_string(GetCurrentProcessId()),
-                             RenderCapture(BoardPictures(BoardCellCount, 0), 200, 150));
-  ASSERT_TRUE(SetCursorPos(PictureWindowLeft + 70, PictureWindowTop + 45));
+                             RenderCapture(BoardPictures(BoardCellCount, 0), 200, 150), WS_OVERLAPPEDWINDOW);
+  RECT rect{};
+  GetWindowRect(window.get(), &rect);
+  const RECT client = ClientRectOnScreen(window.get());
+  ASSERT_NE(client.left, rect.left);
+  ASSERT_NE(client.top, rect.top);
+  ASSERT_TRUE(SetCursorPos(client.left + 70, client.top + 45));
   const POINT origin = GetClientOrigin(window.get());
-  EXPECT_EQ(origin.x, PictureWindowLeft);
-  EXPECT_EQ(origin.y, PictureWindowTop);
+  EXPECT_EQ(origin.x, client.left);
+  EXPECT_EQ(origin.y, client.top);
   const POINT relative = GetCursorClientPos(window.get());
   EXPECT_EQ(relative.x, 70);
   EXPECT_EQ(relative.y, 45);
   const POINT screen = GetCursorClientPos(nullptr);
-  EXPECT_EQ(screen.x, PictureWindowLeft + 70);
-  EXPECT_EQ(screen.y, PictureWindowTop + 45);
+  EXPECT_EQ(screen.x, client.left + 70);
+  EXPECT_EQ(screen.y, client.top + 45);
   const POINT none = GetClientOrigin(NoGameWindow);
   EXPECT_EQ(none.x, 0);
   EXPECT_EQ(none.y, 0);

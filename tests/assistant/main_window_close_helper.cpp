@@ -38,14 +38,16 @@ LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wParam, LPARAM l
   return CallWindowProcW(mainProcedure, window, message, wParam, lParam);
 }
 
+// The program's own exit routine runs, so the report shows what the program frees.
 void ExitRoutine() {
-  FreeProgramGlobals();
+  ProgramSteps().exitRoutine();
   std::printf("exit routine: window gone=%d board cells=%zu\n", IsWindow(mainWindow) ? 0 : 1, board.size());
 }
 
 void LoadAndClose() {
-  // The welcome notice comes first; it is closed as a user would close it.
-  static NoticeCloser closer;
+  // The welcome notice comes first; it is closed as a user would close it. A notice the closer
+  // gives up on is told on a line of its own, which the test does not expect.
+  static NoticeCloser closer([](const Text& what) { std::printf("notice closer: %s\n", what.c_str()); });
   SetMusicOutputFactory(FakeSoundFactory(std::make_shared<SoundLog>()));
   LoadStartupWindow(MainWindowDefinition());
   mainWindow = GetControlHandle(MainWindow(), MainWindowItself);

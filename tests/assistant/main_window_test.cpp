@@ -28,7 +28,7 @@ class MainWindowTest : public testing::Test {
     InitProgramGlobals();
     SetMusicOutputFactory(FakeSoundFactory(sound));
     ASSERT_EQ(InitToolkitModule(), 0);
-    notices = new NoticeCloser;
+    notices = new NoticeCloser([](const Text& what) { ADD_FAILURE() << what; });
     notices->whileUp = [](HWND box) { GetWindowRect(GetWindow(box, GW_OWNER), &windowUnderWelcome); };
     LoadStartupWindow(MainWindowDefinition());
     notices->whileUp = nullptr;

@@ -20,8 +20,9 @@ inline UniqueWindow CreateReceiverWindow(const wchar_t* title = L"posted message
                                       GetModuleHandleW(nullptr), nullptr));
 }
 
-// Everything posted to the window so far, in order, taken off the queue. Input that the system
-// queues for a window on screen (the pointer over it) is no posted message and stays.
+// Everything posted to the window so far (nullptr: to any window of this thread or to the thread
+// itself), in order, taken off the queue. Input that the system queues for a window on screen
+// (the pointer over it) is no posted message and stays.
 inline std::vector<PostedMessage> TakePostedMessages(HWND window) {
   std::vector<PostedMessage> posted;
   MSG msg;

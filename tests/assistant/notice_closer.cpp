@@ -1,6 +1,7 @@
 #include "tests/assistant/notice_closer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "toolkit/controls/dui_button.h"
 #include "toolkit/controls/dui_label.h"
@@ -11,11 +12,13 @@
 namespace {
 
 constexpr UINT LookPeriodMs = 20;
+// Ticks from the first that sees a box until the closer gives up on it.
+constexpr int BoxBudgetTicks = 500;
 NoticeCloser* active = nullptr;
 
+// Shown or not: a box that never shows is one to give up on too.
 bool IsMessageBox(HWND window) {
-  return IsWindowVisible(window) &&
-         reinterpret_cast<INT_PTR>(GetPropA(window, WindowFlagsProperty)) == MessageBoxWindowFlags;
+  return reinterpret_cast<INT_PTR>(GetPropA(window, WindowFlagsProperty)) == MessageBoxWindowFlags;
 }
 
 BOOL CALLBACK CollectBox(HWND window, LPARAM boxes) {
@@ -42,7 +45,7 @@ SeenNotice Describe(HWND box) {
 
 }  // namespace
 
-NoticeCloser::NoticeCloser() {
+NoticeCloser::NoticeCloser(NoticeCloserReport report) : report_(report) {
   active = this;
   timer_ = SetTimer(nullptr, 0, LookPeriodMs, Tick);
 }
@@ -59,14 +62,29 @@ void CALLBACK NoticeCloser::Tick(HWND, UINT, UINT_PTR, DWORD) {
 void NoticeCloser::Look() {
   std::vector<HWND> boxes;
   EnumThreadWindows(GetCurrentThreadId(), CollectBox, reinterpret_cast<LPARAM>(&boxes));
-  mostAtOnce = std::max(mostAtOnce, static_cast<int>(boxes.size()));
+  const auto shown = std::count_if(boxes.begin(), boxes.end(), [](HWND box) { return IsWindowVisible(box) != 0; });
+  mostAtOnce = std::max(mostAtOnce, static_cast<int>(shown));
   // A box pressed once is closing; its handle may come back later for a new box.
-  std::erase_if(pressed_, [](HWND box) { return !IsWindow(box); });
+  std::erase_if(watched_, [](const WatchedBox& box) { return !IsWindow(box.window); });
   for (HWND box : boxes) {
-    if (std::find(pressed_.begin(), pressed_.end(), box) != pressed_.end()) continue;
-    pressed_.push_back(box);
+    auto watched =
+        std::find_if(watched_.begin(), watched_.end(), [box](const WatchedBox& w) { return w.window == box; });
+    if (watched == watched_.end()) watched = watched_.insert(watched_.end(), WatchedBox{box});
+    if (++watched->ticks > BoxBudgetTicks) {
+      GiveUp(*watched);
+      continue;
+    }
+    if (watched->pressed || !IsWindowVisible(box)) continue;
+    watched->pressed = true;
     seen_.push_back(Describe(box));
     if (whileUp) whileUp(box);
     PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
   }
+}
+
+void NoticeCloser::GiveUp(const WatchedBox& box) {
+  const Text what = box.pressed ? "did not close on Enter" : "never showed";
+  report_("the message box \"" + GetWindowTextAnsi(box.window) + "\" " + what + " within " +
+          std::to_string(BoxBudgetTicks) + " ticks of " + std::to_string(LookPeriodMs) + " ms; destroyed it");
+  DestroyWindow(box.window);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Closes every message box of this thread the way a user would, by pressing its button with
 // Enter, and notes what each one showed. It works from a thread timer, which the boxes' own
-// loops dispatch, so it reaches boxes that block the test's code.
+// loops dispatch, so it reaches boxes that block the test's code. A box still there after a
+// budget of ticks (it never showed, or Enter did not close it) is reported and destroyed, so
+// that no test waits for it until the test runner's limit.
 
 #include <windows.h>
 
@@ -18,9 +20,12 @@ struct SeenNotice {
   std::vector<Text> buttons;
 };
 
+// Told what went wrong with a box the closer gave up on.
+using NoticeCloserReport = void (*)(const Text& what);
+
 class NoticeCloser {
  public:
-  NoticeCloser();
+  explicit NoticeCloser(NoticeCloserReport report);
   ~NoticeCloser();
   NoticeCloser(const NoticeCloser&) = delete;
   NoticeCloser& operator=(const NoticeCloser&) = delete;
@@ -32,9 +37,16 @@ class NoticeCloser {
   int mostAtOnce = 0;
 
  private:
+  struct WatchedBox {
+    HWND window = nullptr;
+    int ticks = 0;
+    bool pressed = false;
+  };
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   void Look();
+  void GiveUp(const WatchedBox& box);
+  NoticeCloserReport report_;
   UINT_PTR timer_ = 0;
   std::vector<SeenNotice> seen_;
-  std::vector<HWND> pressed_;
+  std::vector<WatchedBox> watched_;
 };

@@ -23,6 +23,9 @@
 
 namespace {
 
+// A box the closer had to give up on.
+void FailTheTest(const Text& what) { ADD_FAILURE() << what; }
+
 std::vector<Text> LinesOf(const Text& text) {
   std::vector<Text> lines;
   std::size_t start = 0;
@@ -121,7 +124,7 @@ NoticePicture ShowAndCapture(const NoticeCase& notice) {
   pictures.clear();
   const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
-  NoticeCloser closer;
+  NoticeCloser closer(FailTheTest);
   closer.whileUp = CaptureNotice;
   notice.show(owner);
   DestroyWindow(owner);
@@ -224,7 +227,7 @@ TEST(Notices, TheWelcomeNoticeIsAWarningBoxWithOneConfirmButtonOwnedByItsWindow)
   const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(owner, nullptr);
-  NoticeCloser closer;
+  NoticeCloser closer(FailTheTest);
   ShowWelcomeNotice(owner);
   ASSERT_EQ(closer.seen().size(), 1u) << "returns only once its notice was closed";
   const SeenNotice& notice = closer.seen()[0];

@@ -39,7 +39,7 @@ bool ShowsPicture(HWND window, const BitmapObject& picture) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(const Text& gbkTitle, const BitmapObject& picture, DWORD style) {
+PictureWindow::PictureWindow(const Text& gbkTitle, const BitmapObject& picture, DWORD style) : picture_(picture) {
   info_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info_.bmiHeader.biWidth = picture.width;
   info_.bmiHeader.biHeight = -picture.height;
@@ -62,12 +62,12 @@ PictureWindow::PictureWindow(const Text& gbkTitle, const BitmapObject& picture, 
                                 nullptr, windowClass.hInstance, this));
   ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
   UpdateWindow(window_.get());
-  WaitForPicture(picture);
+  WaitForPicture();
 }
 
-void PictureWindow::WaitForPicture(const BitmapObject& picture) const {
+void PictureWindow::WaitForPicture() const {
   const ULONGLONG start = GetTickCount64();
-  while (!ShowsPicture(window_.get(), picture)) {
+  while (!ShowsPicture(window_.get(), picture_)) {
     if (GetTickCount64() - start > PictureWaitLimitMs) {
       throw std::runtime_error("the picture window never showed its picture within " +
                                std::to_string(PictureWaitLimitMs) + " ms");

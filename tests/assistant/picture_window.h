@@ -21,12 +21,13 @@ class PictureWindow {
   PictureWindow& operator=(const PictureWindow&) = delete;
   HWND get() const { return window_.get(); }
   void Close() { window_.reset(); }
+  // Dispatches messages until the window shows the picture, as after it was restored; throws if
+  // it never does, so that no capture is taken of a window not yet painted.
+  void WaitForPicture() const;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  // Dispatches messages until the window shows the picture; throws if it never does, so that
-  // no capture is taken of a window not yet painted.
-  void WaitForPicture(const BitmapObject& picture) const;
+  BitmapObject picture_;
   BITMAPINFO info_{};
   std::vector<std::uint32_t> pixels_;  // top-down 32-bit rows
   UniqueWindow window_;

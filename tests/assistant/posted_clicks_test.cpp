@@ -79,7 +79,7 @@ TEST_F(PostedClicksTest, EachButtonAndActionPostsItsMessages) {
 
 TEST_F(PostedClicksTest, PairIsSixMessagesAtTheCellsClickPoints) {
   gameWindow = receiver_.get();
-  ClickTilePair(BoardPos{1, 1}, BoardPos{19, 11});
+  EXPECT_TRUE(ClickTilePair(BoardPos{1, 1}, BoardPos{19, 11}));
   const LPARAM first = 29 + 197 * 65536;
   const LPARAM second = 587 + 537 * 65536;
   const std::vector<PostedMessage> expected = {
@@ -89,36 +89,30 @@ TEST_F(PostedClicksTest, PairIsSixMessagesAtTheCellsClickPoints) {
   EXPECT_EQ(TakePostedMessages(receiver_.get()), expected);
 }
 
-// With no game window the pair goes nowhere: no window of this thread and the thread itself get
-// nothing, and a game window found afterwards gets its pair as usual.
-TEST_F(PostedClicksTest, PairToNoWindowReachesNoWindow) {
-  gameWindow = NoGameWindow;
-  ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5});
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
-    if (msg.message == WM_PAINT || msg.message == WM_TIMER) {
-      DispatchMessageW(&msg);
-      continue;
-    }
-    ADD_FAILURE() << "message " << msg.message << " reached window " << msg.hwnd;
-  }
-  gameWindow = receiver_.get();
-  ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5});
-  EXPECT_EQ(TakePostedMessages(receiver_.get()).size(), 6u);
-}
-
-// Posting to -1 or 0xFFFF would reach every top-level window, this one included.
+// Posting to -1 (the failed search) or 0xFFFF would reach every top-level window: no window of
+// this thread, nor the thread itself, may get a message. The pair still counts as clicked, and a
+// game window found afterwards gets its pair as usual.
 TEST_F(PostedClicksTest, HandlesThatNameNoWindowGetNothing) {
   UniqueWindow gone = CreateReceiverWindow(L"destroyed receiver");
   const HWND destroyed = gone.get();
   gone.reset();
-  for (HWND window : {NoGameWindow, HWND_BROADCAST, destroyed}) {
-    PostMouseAction(window, 3, 4);
-    PostMouseAction(window, 3, 4, MouseRight, MouseDoubleClick);
-    PostMouseAction(window, 3, 4, MouseWheelAway);
-    for (const PostedMessage& posted : TakePostedMessages(receiver_.get()))
-      ADD_FAILURE() << "handle " << window << ": message " << posted.message << " reached another window";
+  const struct {
+    const char* name;
+    HWND window;
+  } cases[] = {{"no game window", NoGameWindow}, {"broadcast", HWND_BROADCAST}, {"destroyed window", destroyed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gameWindow = c.window;
+    EXPECT_TRUE(ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5}));
+    PostMouseAction(c.window, 3, 4);
+    PostMouseAction(c.window, 3, 4, MouseRight, MouseDoubleClick);
+    PostMouseAction(c.window, 3, 4, MouseWheelAway);
+    for (const PostedMessage& posted : TakePostedMessages(nullptr))
+      ADD_FAILURE() << "message " << posted.message << " reached this thread";
   }
+  gameWindow = receiver_.get();
+  EXPECT_TRUE(ClickTilePair(BoardPos{2, 3}, BoardPos{4, 5}));
+  EXPECT_EQ(TakePostedMessages(receiver_.get()).size(), 6u);
 }
 
 TEST(TileClickPointTest, PitchIs31By34FromTheClientOrigin) {

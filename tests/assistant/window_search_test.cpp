@@ -243,17 +243,22 @@ TEST(WindowSearchTest, ProcessNameMatchesInAnyLetterCaseForTheOwningProcessOnly)
 TEST(WindowListTest, ListsHiddenWindowsOnlyWhenAskedWithTheirDetails) {
   const Text title = GbkFromUtf8("列表 ") + Unique("list");
   const UniqueWindow window = CreateTitledWindow(title);
-  auto find = [&](const std::vector<WindowInfo>& list) {
-    return std::find_if(list.begin(), list.end(), [&](const WindowInfo& info) { return info.window == window.get(); });
+  // A fresh session may show no window at all: this one the visible-only list must hold.
+  const UniqueWindow shown = CreateTitledWindow(Unique("shown list"), true);
+  ASSERT_TRUE(IsWindowVisible(shown.get()));
+  auto find = [&](const std::vector<WindowInfo>& list, HWND wanted) {
+    return std::find_if(list.begin(), list.end(), [&](const WindowInfo& info) { return info.window == wanted; });
   };
   std::vector<WindowInfo> list{WindowInfo{}, WindowInfo{}};
   const int visibleCount = ListTopLevelWindows(list);
   EXPECT_EQ(visibleCount, static_cast<int>(list.size()));
-  EXPECT_EQ(find(list), list.end());
+  EXPECT_TRUE(find(list, window.get()) == list.end()) << "the hidden window is left out";
+  EXPECT_TRUE(find(list, shown.get()) != list.end()) << "the shown window is listed";
   for (const WindowInfo& info : list) EXPECT_TRUE(IsWindowVisible(info.window));
   const int allCount = ListTopLevelWindows(list, false);
   EXPECT_EQ(allCount, static_cast<int>(list.size()));
-  const auto found = find(list);
+  EXPECT_TRUE(find(list, shown.get()) != list.end()) << "the shown window is listed with the hidden ones";
+  const auto found = find(list, window.get());
   ASSERT_NE(found, list.end());
   EXPECT_EQ(found->title, title);
   EXPECT_EQ(found->className, WideToGbk(SearchClassName));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bitmap_pixel.h"
 #include "runtime/form/module_resource.h"
 #include "runtime/kit/choicebox_ex.h"
 #include "runtime/kit/editbox_ex.h"
@@ -83,11 +84,7 @@ class KitTest : public testing::Test {
     return bitmap;
   }
 
-  static Rgb PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
-    Gdiplus::Color colour;
-    bitmap.GetPixel(x, y, &colour);
-    return FromArgb(colour.GetValue());
-  }
+  static Rgb PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) { return FromArgb(BitmapPixel(bitmap, x, y)); }
 
   static ULONG_PTR gdiplusToken;
   UniqueWindow top;
@@ -301,19 +298,44 @@ class WindowExTest : public KitTest {
   std::unique_ptr<WindowEx> frame;
 };
 
+// The skin, 450 x 280, drawn over the window's 400 x 249. Its body is a soft gradient that any
+// dark background nearly matches, so the points that prove the stretch are its sharp features
+// where the stretch moves them: the rivets in its bottom corners and the line under its title
+// band. Neither a missing skin nor one drawn at its own size shows them there.
 TEST_F(WindowExTest, SkinIsStretchedOverTheWholeWindow) {
   KitPicture skin(LoadModuleResource(L"FRAME_SKIN"));
   ASSERT_TRUE(skin.IsLoaded());
   ASSERT_EQ(skin.Width(), 450);
   ASSERT_EQ(skin.Height(), 280);
   auto picture = Render(top.get());
+  // The skin's pixel that a window point stretches from.
+  const auto skinAt = [&](POINT at) {
+    return FromArgb(BitmapPixel(*skin.Get(), at.x * 450 / 400, at.y * 280 / 249));
+  };
   // Interior points of the body, away from the title bar, its text and the skin's seams.
   for (POINT at : {POINT{100, 100}, POINT{300, 200}}) {
-    Gdiplus::Color source;
-    skin.Get()->GetPixel(at.x * 450 / 400, at.y * 280 / 249, &source);
-    EXPECT_TRUE(Near(PixelAt(*picture, at.x, at.y), FromArgb(source.GetValue()), 24))
-        << PixelAt(*picture, at.x, at.y) << " vs " << FromArgb(source.GetValue());
+    EXPECT_TRUE(Near(PixelAt(*picture, at.x, at.y), skinAt(at), 24))
+        << PixelAt(*picture, at.x, at.y) << " vs " << skinAt(at);
   }
+  // The rivets, 7 pixels wide, centred 6 in from the skin's bottom corners: bright on the dark
+  // plate, at (6, 273) and (443, 273) of the skin, (6, 243) and (394, 243) of the window.
+  for (POINT at : {POINT{6, 243}, POINT{394, 243}}) {
+    const Rgb rivet = skinAt(at);
+    ASSERT_GT(Brightness(rivet), 400) << "the skin's rivet " << rivet;
+    EXPECT_TRUE(Near(PixelAt(*picture, at.x, at.y), rivet, 24))
+        << at.x << "," << at.y << ": " << PixelAt(*picture, at.x, at.y) << " vs " << rivet;
+  }
+  // The bright line under the title band, row 28 of the skin, falls on row 24 or 25 of the
+  // window, clearly brighter than the band above it and the body below.
+  constexpr int Column = 300;  // right of the caption, left of the title-bar buttons
+  int brightest = 15;
+  for (int y = 15; y <= 35; ++y) {
+    if (Brightness(PixelAt(*picture, Column, y)) > Brightness(PixelAt(*picture, Column, brightest))) brightest = y;
+  }
+  EXPECT_TRUE(brightest == 24 || brightest == 25) << "brightest row " << brightest;
+  const int line = Brightness(PixelAt(*picture, Column, brightest));
+  EXPECT_GT(line, Brightness(PixelAt(*picture, Column, 20)) + 60) << PixelAt(*picture, Column, brightest);
+  EXPECT_GT(line, Brightness(PixelAt(*picture, Column, 30)) + 60) << PixelAt(*picture, Column, brightest);
 }
 
 TEST_F(WindowExTest, TitleBarDragsTheWindowAndItsButtonsLightUp) {

@@ -69,6 +69,7 @@ TEST(TilePictures, EveryKindIsItsOwnPictureAndPacksAsATile) {
     EXPECT_EQ(std::find(images.begin(), images.end(), image), images.end()) << "kind " << kind << " repeats a picture";
     images.push_back(image);
   }
+  EXPECT_GE(GamePictureCount, 30);
 }
 
 TEST(TilePictures, AnEmptyCellPacksAsEmpty) {

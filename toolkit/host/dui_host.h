@@ -14,6 +14,7 @@
 
 #include "runtime/gdiplus_api.h"
 #include "runtime/text.h"
+#include "toolkit/animation/dui_animation.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_control_host.h"
 #include "toolkit/core/dui_messages.h"
@@ -180,6 +181,9 @@ class DuiHost : public DuiControlHost {
   std::vector<DuiAccelerator> accelerators;
   std::vector<std::unique_ptr<DuiControl>> captionButtons;
   DuiRedrawQueue redrawQueue;
+  // Where the show and close animations put their frames and pauses: the window and Sleep,
+  // unless a test watches them.
+  DuiAnimationOutput animationOutput = SystemAnimationOutput();
   DuiToolTipInfo toolTipInfo;
   std::unique_ptr<DuiLabel> captionLabel;
   DuiPaintRoutine onPaint;

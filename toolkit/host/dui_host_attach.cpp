@@ -218,6 +218,6 @@ void DuiHost::Show(int type, std::optional<int> duration) {
     return;
   }
   PlayShowAnimation(window, memoryDC, layeredAlpha, type, blurBehind, frameStyle,
-                    duration.value_or(DefaultShowDurationMs));
+                    duration.value_or(DefaultShowDurationMs), animationOutput);
   Present();
 }

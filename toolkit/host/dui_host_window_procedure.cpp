@@ -102,7 +102,7 @@ LRESULT DuiHost::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       OnHostPaint(window, windowDC, memoryDC);
       break;
     case WM_CLOSE:
-      PlayCloseAnimation(window, memoryDC, layeredAlpha, closeAnimation, blurBehind, frameStyle);
+      PlayCloseAnimation(window, memoryDC, layeredAlpha, closeAnimation, blurBehind, frameStyle, animationOutput);
       ShowWindow(window, SW_HIDE);
       break;
     case WM_SETCURSOR:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "runtime/win_handles.h"
@@ -302,7 +303,7 @@ bool SawExtendedStyleChange(const TestWindow& window) {
 TEST(HostClose, FadesTheWindowOutBeforeItGoes) {
   struct Case {
     int closeAnimation;
-    bool layeredOnClose;
+    bool fades;
   };
   for (const Case& c : {Case{DuiCloseFade, true}, Case{DuiAnimationNone, false}}) {
     SCOPED_TRACE(c.closeAnimation);
@@ -311,11 +312,34 @@ TEST(HostClose, FadesTheWindowOutBeforeItGoes) {
     ASSERT_EQ(host.Attach(window.get(), PlainWhiteHost()), 1);
     host.Show(0);
     host.SetCloseAnimation(c.closeAnimation);
+    Recorder recorder(window.get(), host);
+    host.animationOutput = recorder.output;
     window.ClearLog();
     SendMessageW(window.get(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(SawExtendedStyleChange(window), c.layeredOnClose);
+    EXPECT_EQ(SawExtendedStyleChange(window), c.fades);
     EXPECT_TRUE(window.Saw(WM_CLOSE)) << "the close goes on to the window's own procedure";
     EXPECT_EQ(host.suspended, 0);
+
+    // What the window showed while it closed: in its middle, the opaque image fading frame by
+    // frame to nothing. Layering alone shows no frame.
+    std::string alphas;
+    std::vector<int> fading;
+    for (const RecordedFrame& frame : recorder.frames) {
+      const int alpha = frame.AlphaAt(W / 2, H / 2);
+      alphas += " " + std::to_string(alpha);
+      if (alpha > 0 && alpha < 255) fading.push_back(alpha);
+    }
+    if (!c.fades) {
+      EXPECT_TRUE(recorder.frames.empty()) << alphas;
+      continue;
+    }
+    ASSERT_GE(recorder.frames.size(), 2u) << alphas;
+    EXPECT_EQ(recorder.frames.front().AlphaAt(W / 2, H / 2), 255) << alphas;
+    EXPECT_EQ(recorder.frames.back().AlphaAt(W / 2, H / 2), 0) << alphas;
+    EXPECT_GE(fading.size(), 5u) << alphas;
+    for (std::size_t i = 1; i < recorder.frames.size(); ++i)
+      EXPECT_LE(recorder.frames[i].AlphaAt(W / 2, H / 2), recorder.frames[i - 1].AlphaAt(W / 2, H / 2)) << alphas;
+    EXPECT_FALSE(recorder.sleeps.empty()) << "the frames are paced";
   }
 }
 

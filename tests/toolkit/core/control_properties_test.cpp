@@ -221,10 +221,13 @@ TEST_F(ControlProperties, FadeStepsRunUpToTheTarget) {
   const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(&control);
   SetTimer(testHost.window(), timerId, 60, nullptr);
   EXPECT_EQ(control.FadeAlpha(102), 102);
+  // Three steps reach the target; a fade that stops advancing ends the loop all the same.
+  constexpr std::size_t MostSteps = 10;
   std::vector<int> steps;
-  while (control.FadeAlpha() < control.Opacity()) {
+  while (control.FadeAlpha() < control.Opacity() && steps.size() < MostSteps) {
     steps.push_back(control.FadeAlpha(control.FadeAlpha() + 51));
   }
+  EXPECT_EQ(control.FadeAlpha(), control.Opacity()) << "the fade stopped at alpha " << control.FadeAlpha();
   EXPECT_EQ(steps, (std::vector<int>{153, 204, 255}));
   EXPECT_FALSE(KillTimer(testHost.window(), timerId));  // the last step stopped the timer
 

@@ -105,12 +105,24 @@ TEST(CreateDuiWindow, SetsTheClassIconsOnTheWindow) {
 }
 
 TEST(WindowQueries, IconsComeFromTheWindowThenItsClassAndTopmostSticks) {
-  RegisterDuiWindowClass();
-  HWND window = CreateDuiWindow(nullptr, "icons", 0, 0, 50, 50);
+  // A class with a known icon, and a window of it made without CreateDuiWindow, which would give
+  // it the class icons as its own: only the fallback can find them.
+  const HICON classIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32515));  // IDI_WARNING
+  ASSERT_NE(classIcon, nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = classIcon;
+  windowClass.lpszClassName = L"Tq_IconFallbackTest";
+  ASSERT_NE(RegisterClassExW(&windowClass), 0);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"icons", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                windowClass.hInstance, nullptr);
   ASSERT_NE(window, nullptr);
-  HICON classBig = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
-  HICON classSmall = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
-  EXPECT_EQ(GetWindowIconHandle(window, true), classBig);
+  ASSERT_EQ(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0) << "the window has no big icon of its own";
+  const HICON classSmall = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
+  EXPECT_EQ(GetWindowIconHandle(window, true), classIcon);
+  EXPECT_NE(GetWindowIconHandle(window, false), nullptr);
   EXPECT_EQ(GetWindowIconHandle(window, false), classSmall);
   HICON own = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));  // IDI_INFORMATION
   ASSERT_NE(own, nullptr);

@@ -349,40 +349,44 @@ TEST_F(PopupMenuRunTest, AnEmptyMenuWithoutAFixedWidthOpensNothing) {
   EXPECT_EQ(MenuWindow(), nullptr);
 }
 
-TEST_F(PopupMenuRunTest, ADisabledItemsAcceleratorDoesNothing) {
-  int calls = 0;
-  DuiPopupMenu menu;
-  menu.AddItem("&Copy", {}, DuiMenuValueDisabled, DuiMenuItemCommand, 0,
-               DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
-  MenuScript script({[&] { SendMessageW(MenuWindow(), WM_KEYDOWN, 'C', 0); },
-                     [&] { PostMessageW(MenuWindow(), WM_CLOSE, 0, 0); }});
-  menu.PopupAt(owner.get(), 100, 100);
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(script.StepsRun(), 2u);
-}
-
-TEST_F(PopupMenuRunTest, TheAcceleratorKeyAloneClicksItsItem) {
-  int calls = 0;
-  DuiPopupMenu menu;
-  menu.AddItem("Open");
-  menu.AddItem("&Copy", {}, 0, DuiMenuItemCommand, 0, DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
-  MenuScript script({[&] { SendMessageW(MenuWindow(), WM_KEYDOWN, 'C', 0); }});
-  menu.PopupAt(owner.get(), 100, 100);
-  EXPECT_EQ(calls, 1);
-}
-
-TEST_F(PopupMenuRunTest, FunctionKeysRunNoItem) {
-  int calls = 0;
-  DuiPopupMenu menu;
-  // F1 is 0x70, the code of 'p'; F10 is 0x79, 'y'.
-  menu.AddItem("&Paste", {}, 0, DuiMenuItemCommand, 0, DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
-  menu.AddItem("&Yes", {}, 0, DuiMenuItemCommand, 0, DuiMenuCommand(std::function<void()>([&calls] { ++calls; })));
-  MenuScript script({[&] { SendMessageW(MenuWindow(), WM_KEYDOWN, VK_F1, 0); },
-                     [&] { SendMessageW(MenuWindow(), WM_KEYDOWN, VK_F10, 0); },
-                     [&] { PostMessageW(MenuWindow(), WM_CLOSE, 0, 0); }});
-  menu.PopupAt(owner.get(), 100, 100);
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(script.StepsRun(), 3u);
+// Each key goes to the open menu on a step of its own; a last step closes a menu the keys left
+// open, so the steps run say whether the keys closed it.
+TEST_F(PopupMenuRunTest, KeysRunTheItemOfTheirAcceleratorOrCloseTheMenu) {
+  struct Item {
+    const char* text;
+    int value;
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    std::vector<WPARAM> keys;
+    std::vector<Text> itemsRun;
+    std::size_t stepsRun;
+  } cases[] = {
+      {"the accelerator key alone clicks its item", {{"Open", 0}, {"&Copy", 0}}, {'C'}, {"&Copy"}, 1},
+      {"a disabled item's accelerator does nothing", {{"&Copy", DuiMenuValueDisabled}}, {'C'}, {}, 2},
+      // F1 is 0x70, the code of 'p'; F10 is 0x79, 'y'.
+      {"function keys run no item", {{"&Paste", 0}, {"&Yes", 0}}, {VK_F1, VK_F10}, {}, 3},
+      {"escape closes the menu", {{"Open", 0}}, {VK_ESCAPE}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Text> itemsRun;
+    DuiPopupMenu menu;
+    for (const Item& item : c.items) {
+      const Text text = item.text;
+      menu.AddItem(text, {}, item.value, DuiMenuItemCommand, 0,
+                   DuiMenuCommand(std::function<void()>([&itemsRun, text] { itemsRun.push_back(text); })));
+    }
+    std::vector<MenuStep> steps;
+    for (WPARAM key : c.keys) steps.emplace_back([key] { SendMessageW(MenuWindow(), WM_KEYDOWN, key, 0); });
+    steps.emplace_back([] { PostMessageW(MenuWindow(), WM_CLOSE, 0, 0); });
+    MenuScript script(std::move(steps));
+    menu.PopupAt(owner.get(), 100, 100);
+    EXPECT_EQ(itemsRun, c.itemsRun);
+    EXPECT_EQ(script.StepsRun(), c.stepsRun);
+    EXPECT_EQ(MenuWindow(), nullptr);
+  }
 }
 
 TEST_F(PopupMenuRunTest, ActivatingAWindowOutsideTheCascadeClosesIt) {
@@ -401,15 +405,6 @@ TEST_F(PopupMenuRunTest, ActivatingAWindowOutsideTheCascadeClosesIt) {
                      [&] { PostMessageW(topWindow, WM_CLOSE, 0, 0); }});
   menu.PopupAt(owner.get(), 100, 100);
   EXPECT_EQ(script.StepsRun(), 2u);
-}
-
-TEST_F(PopupMenuRunTest, EscapeClosesTheMenu) {
-  DuiPopupMenu menu;
-  menu.AddItem("Open", {}, 0, DuiMenuItemCommand, 1, 401);
-  MenuScript script({[&] { SendMessageW(MenuWindow(), WM_KEYDOWN, VK_ESCAPE, 0); }});
-  menu.PopupAt(owner.get(), 100, 100);
-  EXPECT_EQ(script.StepsRun(), 1u);
-  EXPECT_EQ(CommandsSeen(owner, 401), 0);
 }
 
 HWND OpenSubMenuWindow(HWND topWindow) {

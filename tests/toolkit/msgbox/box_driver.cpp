@@ -1,5 +1,7 @@
 #include "tests/toolkit/msgbox/box_driver.h"
 
+#include <gtest/gtest.h>
+
 #include "toolkit/controls/dui_button.h"
 #include "toolkit/controls/dui_label.h"
 #include "toolkit/core/dui_window.h"
@@ -10,19 +12,40 @@ namespace {
 constexpr UINT StepPeriodMs = 10;
 // Ticks a box may stay up after its step is done before the driver closes it.
 constexpr int GraceTicks = 300;
+// Ticks the whole run may take: a box that never shows, a step that never finishes or a box that
+// ignores the close fails the test and is destroyed, rather than holding the test until the test
+// runner's limit.
+constexpr int BudgetTicks = 1500;
 
 struct DriverState {
   HWND box = nullptr;
   BoxStep step;
+  bool shown = false;
   bool stepDone = false;
+  int ticks = 0;
   int ticksAfterStep = 0;
   bool forcedClosed = false;
 };
 DriverState* running = nullptr;
 
+void GiveUp(DriverState& state) {
+  const char* what = !state.shown ? "never showed" : !state.stepDone ? "was up, but its step never finished"
+                                                                       : "did not close when asked";
+  ADD_FAILURE() << "the message box " << what << " within " << BudgetTicks << " ticks of " << StepPeriodMs
+                << " ms; the driver destroyed it";
+  state.forcedClosed = true;
+  DestroyWindow(state.box);
+}
+
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   DriverState* state = running;
-  if (state == nullptr || state->box == nullptr || !IsWindow(state->box) || !IsWindowVisible(state->box)) return;
+  if (state == nullptr || state->box == nullptr || !IsWindow(state->box)) return;
+  if (++state->ticks == BudgetTicks) {
+    GiveUp(*state);
+    return;
+  }
+  if (!IsWindowVisible(state->box)) return;
+  state->shown = true;
   if (!state->stepDone) {
     state->stepDone = state->step(state->box);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a real message box and acts on it from inside its own loop: a thread timer, which the
 // box's loop dispatches like any timer, calls a step on each tick until the step says it is done.
+// A run has a budget of ticks; one that outlasts it fails the test and the box is destroyed.
 
 #include <windows.h>
 
@@ -18,7 +19,8 @@ using BoxStep = std::function<bool(HWND box)>;
 struct BoxRun {
   int result = -1;
   HWND box = nullptr;
-  // The box was still up long after the step finished and had to be closed by the driver.
+  // The box was still up long after the step finished and had to be closed by the driver, or
+  // the run outlasted its budget (a test failure of its own).
   bool forcedClosed = false;
 };
 

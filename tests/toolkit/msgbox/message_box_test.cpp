@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "tests/toolkit/msgbox/box_driver.h"
 #include "tests/toolkit/msgbox/logging_window.h"
@@ -171,42 +172,32 @@ TEST_F(MessageBoxTest, ButtonSetsStandFromTheLastOnTheLeftAndAnswerWithTheirCode
   }
 }
 
-TEST_F(MessageBoxTest, AltWithAnAcceleratorClicksItsButton) {
+TEST_F(MessageBoxTest, AltWithAnAcceleratorClicksItsButtonButFunctionAndNumpadKeysAnswerNothing) {
+  // A stray key, where a case has one, comes first, on a tick of its own: a box it answered is
+  // gone by the next tick. The letter after it gives the answer the box must return.
   const struct {
     int set;
-    WPARAM key;
-    int expected;
-  } cases[] = {{3, 'Y', DuiResultYes}, {3, 'N', DuiResultNo}, {4, 'N', DuiResultNo}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.set);
-    DuiMessageBoxOptions options;
-    options.buttonSet = c.set;
-    const BoxRun run = RunBox(nullptr, "Yes or no?", options, [&](HWND box) {
-      return PostMessageW(box, WM_SYSKEYDOWN, c.key, 1 << 29) != 0;
-    });
-    EXPECT_FALSE(run.forcedClosed);
-    EXPECT_EQ(run.result, c.expected);
-  }
-}
-
-TEST_F(MessageBoxTest, FunctionAndNumpadKeysAnswerNothing) {
-  // The stray key comes first, on a tick of its own: a box it answered is gone by the next tick.
-  // The letter after it gives the answer the box must return.
-  const struct {
-    int set;
-    WPARAM strayKey;
+    std::optional<WPARAM> strayKey;
     WPARAM letter;
     int expected;
-  } cases[] = {{4, VK_F10, 'N', DuiResultNo}, {3, VK_DECIMAL, 'Y', DuiResultYes}, {4, VK_NUMPAD9, 'N', DuiResultNo}};
+  } cases[] = {
+      {3, std::nullopt, 'Y', DuiResultYes},
+      {3, std::nullopt, 'N', DuiResultNo},
+      {4, std::nullopt, 'N', DuiResultNo},
+      {4, VK_F10, 'N', DuiResultNo},  // F10 is 0x79, the code of 'y'
+      {3, VK_DECIMAL, 'Y', DuiResultYes},  // 0x6E, 'n'
+      {4, VK_NUMPAD9, 'N', DuiResultNo},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.strayKey);
+    SCOPED_TRACE(testing::Message() << "set " << c.set << ", stray key " << c.strayKey.value_or(0) << ", letter "
+                                    << static_cast<char>(c.letter));
     DuiMessageBoxOptions options;
     options.buttonSet = c.set;
-    bool strayKeySent = false;
+    bool strayKeySent = !c.strayKey;
     const BoxRun run = RunBox(nullptr, "Yes or no?", options, [&](HWND box) {
       if (!strayKeySent) {
         strayKeySent = true;
-        SendMessageW(box, WM_SYSKEYDOWN, c.strayKey, 0);
+        SendMessageW(box, WM_SYSKEYDOWN, *c.strayKey, 0);
         return false;
       }
       return PostMessageW(box, WM_SYSKEYDOWN, c.letter, 1 << 29) != 0;
