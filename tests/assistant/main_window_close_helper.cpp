@@ -12,6 +12,7 @@
 #include "runtime/form/form_window.h"
 #include "tests/assistant/notice_closer.h"
 #include "tests/runtime/fake_sound_output.h"
+#include "tests/support/window_alpha.h"
 
 namespace {
 
@@ -20,20 +21,13 @@ HWND mainWindow = nullptr;
 WNDPROC mainProcedure = nullptr;
 std::vector<int> sampledAlphas;
 
-int AlphaOf(HWND window) {
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  if (!(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED)) return 255;
-  return GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) ? alpha : -1;
-}
-
-void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(AlphaOf(mainWindow)); }
+void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(WindowAlpha(mainWindow)); }
 
 LRESULT CALLBACK WatchDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
     std::printf("samples:");
     for (int alpha : sampledAlphas) std::printf(" %d", alpha);
-    std::printf("\ndestroyed at alpha %d\n", AlphaOf(window));
+    std::printf("\ndestroyed at alpha %d\n", WindowAlpha(window));
   }
   return CallWindowProcW(mainProcedure, window, message, wParam, lParam);
 }

@@ -12,6 +12,7 @@
 #include "runtime/form/form_definition.h"
 #include "runtime/form/form_window.h"
 #include "tests/runtime/fake_sound_output.h"
+#include "tests/support/window_alpha.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ int pagesOpened = 0;
 std::vector<int> writtenAlphas;
 std::vector<int> sampledAlphas;
 
-int AlphaOf(HWND target) {
-  BYTE alpha = 0;
-  if (!(GetWindowLongPtrW(target, GWL_EXSTYLE) & WS_EX_LAYERED)) return 255;
-  return GetLayeredWindowAttributes(target, nullptr, &alpha, nullptr) ? alpha : -1;
-}
-
-void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(AlphaOf(window)); }
+void CALLBACK SampleAlpha(HWND, UINT, UINT_PTR, DWORD) { sampledAlphas.push_back(WindowAlpha(window)); }
 
 void PrintLine(const char* name, const std::vector<int>& values) {
   std::printf("%s:", name);
