@@ -191,12 +191,12 @@ TEST_F(Keyboard, AnAcceleratorOfAControlThatIsGoneClicksNothing) {
   InputControl& inner = AddControl("inner", RectF{12, 12, 10, 10}, 1, DuiKindButton, b3);
   Register(&inner, 'Y');
   Register(b1, 'Y');
-  b3->Destroy();  // takes its children with it; the entry of the child stays
+  b3->Destroy();  // takes its children with it
   ASSERT_EQ(inner.selfRef, nullptr);
   AltKey('Y');
   EXPECT_THAT(TakeLog(), ElementsAre("b1 Click", "onClick b1 2"));
   Register(b2, 'N');
-  controls.erase(controls.begin() + 1);  // b2's object is freed while its entry stays
+  controls.erase(controls.begin() + 1);  // b2's object is freed
   AltKey('N');
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
