@@ -215,20 +215,20 @@ TEST_F(Keyboard, FunctionAndNumpadKeysClickNoAccelerator) {
   EXPECT_THAT(TakeLog(), ElementsAre("b2 Click", "onClick b2 2"));
 }
 
-TEST_F(Keyboard, AControlFreedByItsClickGetsNoClickRoutine) {
+TEST_F(Keyboard, AControlFreedByItsClickLeavesTheClickRoutineNoControl) {
   for (WPARAM key : {DuiEnterKey, DuiSpaceKey}) {
     SCOPED_TRACE(key);
     InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
     Focus(&victim);
     FreeOnEvent(victim, DuiClick);
     Key(key);
-    EXPECT_THAT(TakeLog(), ElementsAre("victim Key", "victim Click"));
+    EXPECT_THAT(TakeLog(), ElementsAre("victim Key", "victim Click", "onClick bg 0"));
   }
   InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
   Register(&victim, 'V');
   FreeOnEvent(victim, DuiClick);
   AltKey('V');
-  EXPECT_THAT(TakeLog(), ElementsAre("victim Click"));
+  EXPECT_THAT(TakeLog(), ElementsAre("victim Click", "onClick bg 0"));
 }
 
 // The storage of a control that its own handler frees and another object takes over at once, as
