@@ -126,7 +126,8 @@ int DuiMessageBox(HWND owner, const Text& messageText, DuiMessageBoxOptions& opt
   host->SetOnClick(MessageBoxClickRoutine);
 
   RectF measured{};
-  MeasureTextAnsi(GetHostGraphics(host.get()), messageText, duiDefaultFont.get(), nullptr, nullptr, &measured);
+  // As the box's multi-line label draws it: line by line.
+  MeasureTextLines(GetHostGraphics(host.get()), messageText, duiDefaultFont.get(), nullptr, nullptr, &measured);
   layout = FitMessageBoxToText(layout, placement, measured.width, measured.height);
   if (layout.movedForWidth) MoveBoxWindow(window, layout.box);
   if (layout.movedForHeight) MoveBoxWindow(window, layout.box);
