@@ -232,6 +232,50 @@ def case_home_on_minimised_game(session):
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
 
 
+# The music check box 关闭音乐 in the main window: its box's top left, and the middle of its tick.
+MUSIC_BOX_AT = (24, 210)
+MUSIC_BOX_TICK_POINT = (7, 7)
+MUSIC_BOX_TICK_COLOUR = 0x1E6FC8
+
+
+def music_box_ticked(main_window):
+    """Whether the music check box shows its tick, read from the screen."""
+    x = main_window.left + MUSIC_BOX_AT[0] + MUSIC_BOX_TICK_POINT[0]
+    y = main_window.top + MUSIC_BOX_AT[1] + MUSIC_BOX_TICK_POINT[1]
+    colour = e2e.pixel_on_screen(x, y)
+    check(colour is not None, "the screen could not be read")
+    return colour == MUSIC_BOX_TICK_COLOUR
+
+
+def click_music_box(main_window):
+    e2e.click_at(main_window.left + MUSIC_BOX_AT[0] + MUSIC_BOX_TICK_POINT[0],
+                 main_window.top + MUSIC_BOX_AT[1] + MUSIC_BOX_TICK_POINT[1])
+
+
+def case_notice_keys_after_owner_click(session):
+    """A click on the main window while the help notice is up is dropped, but it activates the
+    main window first; the notice takes the keyboard back, so Esc, pressed as a user presses it
+    (no window focused for it), still closes the notice."""
+    tilmarq = session.start_tilmarq()
+    main = tilmarq.main_window
+    # The reading tells a ticked box from an unticked one: tick it and untick it again.
+    click_music_box(main)
+    e2e.wait_for(lambda: music_box_ticked(main), 10, "the music box to show its tick")
+    click_music_box(main)
+    e2e.wait_for(lambda: not music_box_ticked(main), 10, "the music box to lose its tick")
+    before = {w.xid for w in tilmarq.windows()}
+    e2e.click_at(main.left + e2e.TILMARQ_HELP_BUTTON_CENTRE[0], main.top + e2e.TILMARQ_HELP_BUTTON_CENTRE[1])
+    notice = e2e.wait_for(lambda: [w for w in tilmarq.windows() if w.xid not in before], 30,
+                          "the help notice after a click on the help button")[0]
+    click_music_box(main)
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+    e2e.wait_for(lambda: not any(w.xid == notice.xid for w in tilmarq.windows()), 10,
+                 "Esc to close the help notice after a click on the main window")
+    tilmarq.round_trip()  # whatever the click could have started has been painted
+    check(not music_box_ticked(main), "the click on the main window reached its check box")
+    check(tilmarq.still_well(), "Tilmarq is gone")
+
+
 CASES = {
     "clears_board": case_clears_board,
     "stuck_dense_board": case_stuck_dense_board,
@@ -239,6 +283,7 @@ CASES = {
     "second_home_during_run": case_second_home_during_run,
     "game_closed_during_run": case_game_closed_during_run,
     "home_on_minimised_game": case_home_on_minimised_game,
+    "notice_keys_after_owner_click": case_notice_keys_after_owner_click,
 }
 
 

@@ -93,10 +93,14 @@ UniqueGpStringFormat CreateCaptionFormat(int alignment, int trimming, int hotkey
 }
 
 CaptionSize MeasureCaption(Gdiplus::GpGraphics* graphics, const Text& caption, Gdiplus::GpFont* font,
-                           Gdiplus::GpStringFormat* format, const RectF& layout) {
+                           Gdiplus::GpStringFormat* format, const RectF& layout, CaptionLayout lines) {
   RectF box;
   if (graphics == nullptr || font == nullptr) return {};
-  MeasureTextAnsi(graphics, caption, font, format, &layout, &box);
+  if (lines == CaptionLayout::LineByLine) {
+    MeasureTextLines(graphics, caption, font, format, &layout, &box);
+  } else {
+    MeasureTextAnsi(graphics, caption, font, format, &layout, &box);
+  }
   return CaptionSize{RoundHalfAway(box.width), RoundHalfAway(box.height)};
 }
 

@@ -71,13 +71,16 @@ T StoreAndRepaint(DuiControl& control, T& field, const std::optional<T>& value) 
 UniqueGpStringFormat CreateCaptionFormat(int alignment, int trimming, int hotkeyPrefix);
 
 // The caption's width and height, each rounded to the nearest whole pixel (halves away from
-// zero); 0 x 0 when it cannot be measured (empty caption, no graphics, no font).
+// zero); 0 x 0 when it cannot be measured (empty caption, no graphics, no font). A caption drawn
+// line by line is measured line by line; any other as GDI+ lays it out.
 struct CaptionSize {
   int width = 0;
   int height = 0;
 };
+enum class CaptionLayout { Whole, LineByLine };
 CaptionSize MeasureCaption(Gdiplus::GpGraphics* graphics, const Text& caption, Gdiplus::GpFont* font,
-                           Gdiplus::GpStringFormat* format, const RectF& layout);
+                           Gdiplus::GpStringFormat* format, const RectF& layout,
+                           CaptionLayout lines = CaptionLayout::Whole);
 
 // The caption colour: textColor, or white or black with textColor's alpha when the colour is
 // chosen against what lies under the control.

@@ -1,5 +1,7 @@
 #include "toolkit/controls/dui_label.h"
 
+#include <algorithm>
+
 #include "toolkit/core/colour.h"
 #include "toolkit/core/dui_fonts.h"
 #include "toolkit/core/gdiplus_text.h"
@@ -23,6 +25,13 @@ UniqueGpStringFormat NearAlignedCopy(Gdiplus::GpStringFormat* format) {
   if (format == nullptr || GdipCloneStringFormat(format, &copy) != Gdiplus::Ok) return nullptr;
   GdipSetStringFormatAlign(copy, Gdiplus::StringAlignmentNear);
   return UniqueGpStringFormat(copy);
+}
+
+// A caption's own format has no-wrap; one that a user hands the label may wrap.
+bool FormatWraps(Gdiplus::GpStringFormat* format) {
+  INT flags = 0;
+  if (format != nullptr && GdipGetStringFormatFlags(format, &flags) != Gdiplus::Ok) return false;
+  return (flags & Gdiplus::StringFormatFlagsNoWrap) == 0;
 }
 
 }  // namespace
@@ -135,7 +144,9 @@ void DuiLabel::MeasureText() {
     layout = rect;
     layout.height = GetFontHeight(graphics.get(), font.get());
   }
-  const CaptionSize size = MeasureCaption(graphics.get(), caption, font.get(), stringFormat.get(), layout);
+  // Only a multi-line caption is drawn line by line; a single line is GDI+'s own.
+  const CaptionLayout lines = multiLine != 0 ? CaptionLayout::LineByLine : CaptionLayout::Whole;
+  const CaptionSize size = MeasureCaption(graphics.get(), caption, font.get(), stringFormat.get(), layout, lines);
   textWidth = size.width;
   textHeight = size.height;
 }
@@ -207,17 +218,32 @@ void DuiLabel::PaintCaption(Gdiplus::GpGraphics* canvas) {
 
 void DuiLabel::DrawLines(Gdiplus::GpGraphics* canvas, const RectF& box, const std::wstring& text, std::uint32_t colour) {
   // One line at a time, one font height apart, as measured: a break is never drawn as a glyph,
-  // and no line can end the layout of the ones after it.
+  // and no line can end the layout of the ones after it. A line that a wrapping format breaks
+  // into rows gets the height of its rows.
   const float lineHeight = GetFontHeight(canvas, font.get());
+  const bool wraps = FormatWraps(stringFormat.get());
   float top = box.y;
   for (std::wstring_view line : SplitTextLines(text)) {
+    float height = lineHeight;
     if (!line.empty()) {
-      const RectF lineBox{box.x, top, box.width, lineHeight};
-      DrawTextWithEffect(canvas, lineBox, std::wstring(line).c_str(), font.get(), colour, stringFormat.get(),
-                         textEffect, effectColor);
+      const std::wstring lineText(line);
+      if (wraps) height = std::max(lineHeight, WrappedHeight(canvas, lineText, box.width));
+      const RectF lineBox{box.x, top, box.width, height};
+      DrawTextWithEffect(canvas, lineBox, lineText.c_str(), font.get(), colour, stringFormat.get(), textEffect,
+                         effectColor);
     }
-    top += lineHeight;
+    top += height;
   }
+}
+
+float DuiLabel::WrappedHeight(Gdiplus::GpGraphics* canvas, const std::wstring& line, float width) {
+  const Gdiplus::RectF layout(0, 0, width, 0);
+  Gdiplus::RectF bounds;
+  if (GdipMeasureString(canvas, line.c_str(), -1, font.get(), &layout, stringFormat.get(), &bounds, nullptr,
+                        nullptr) != Gdiplus::Ok) {
+    return 0;
+  }
+  return bounds.Height;
 }
 
 void DuiLabel::Paint(DuiControl* control) {

@@ -81,4 +81,6 @@ class DuiLabel : public DuiTextControl {
   void PaintCaption(Gdiplus::GpGraphics* graphics);
   // The multi-line caption, line by line from the top of box.
   void DrawLines(Gdiplus::GpGraphics* graphics, const RectF& box, const std::wstring& text, std::uint32_t colour);
+  // The height of the rows the label's format wraps one line into at that width.
+  float WrappedHeight(Gdiplus::GpGraphics* graphics, const std::wstring& line, float width);
 };

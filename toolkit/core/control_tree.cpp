@@ -61,9 +61,7 @@ DuiControl::~DuiControl() {
   DuiControlHost* liveHost = AsLiveHost(host);
   if (!liveHost) return;
   Unlink();
-  if (liveHost->focusedControl == this) liveHost->focusedControl = nullptr;
-  if (liveHost->hoverControl == this) liveHost->hoverControl = nullptr;
-  if (liveHost->pressedControl == this) liveHost->pressedControl = nullptr;
+  liveHost->ForgetControl(this);
 }
 
 void DuiControl::MakeBitmap() {
@@ -235,6 +233,8 @@ void DuiControl::Destroy() {
   rect = {};
   toolTip.clear();
   tag.clear();
+  // The tree walks destroy every descendant through here, so a whole subtree leaves the host.
+  if (DuiControlHost* liveHost = AsLiveHost(host)) liveHost->ForgetControl(this);
 }
 
 void DuiControl::ClearBaseFields() {

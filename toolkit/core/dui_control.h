@@ -99,7 +99,7 @@ class DuiControl {
   DuiControl& operator=(const DuiControl&) = delete;
   // Releases what the control owns. A control still linked into a tree is unlinked first so
   // the tree never points at a deleted object; its children are destroyed with it, children
-  // first, each raising DuiDestroyed once.
+  // first, each raising DuiDestroyed once. The host forgets the control and its children.
   virtual ~DuiControl();
 
   // Tree and life cycle.
@@ -111,6 +111,8 @@ class DuiControl {
   virtual HWND GetHostWindow();
   virtual DuiParentRef GetParent();
   virtual void SetParent(DuiParentRef newParent);
+  // Destroys the descendants, then the control itself; the host forgets each of them. The
+  // control keeps its place in its list until a tree walk or its deletion clears it.
   virtual void Destroy();
 
   // Properties and repaint requests.

@@ -1,7 +1,7 @@
 #pragma once
 // What the object model and the paint bracket know of the window that hosts controls: the
 // top-level list, the controls that hold focus, hover and press, the host's drawing surfaces
-// and the one call back into it. DuiHost is the only kind of control host.
+// and the calls back into it. DuiHost is the only kind of control host.
 
 #include <windows.h>
 
@@ -22,6 +22,9 @@ class DuiControlHost {
 
   // Moves the host's one tooltip tool to the control with the text; no text removes it.
   virtual void SetControlToolTip(DuiControl* control, const Text* text) = 0;
+  // The control is being destroyed: the host lets go of every reference it holds to it, so no
+  // input, key or routine of the host reaches it again.
+  virtual void ForgetControl(DuiControl* control) = 0;
 
   DuiControl* firstControl = nullptr;
   DuiControl* lastControl = nullptr;

@@ -48,31 +48,41 @@ bool MeasureLine(Gdiplus::GpGraphics* graphics, std::wstring_view line, Gdiplus:
                                                 &bounds, nullptr, nullptr) == Gdiplus::Ok;
 }
 
+Gdiplus::RectF GdiLayout(const RectF* layout) {
+  const RectF layoutRect = layout ? *layout : RectF{};
+  return Gdiplus::RectF(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
+}
+
 }  // namespace
 
 bool MeasureTextAnsi(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
                      Gdiplus::GpStringFormat* format, const RectF* layout, RectF* out) {
   const std::wstring wide = AnsiToWide(text);
   if (wide.empty()) return false;
-  const RectF layoutRect = layout ? *layout : RectF{};
-  const Gdiplus::RectF gdiLayout(layoutRect.x, layoutRect.y, layoutRect.width, layoutRect.height);
-  const std::vector<std::wstring_view> lines = SplitTextLines(wide);
   Gdiplus::RectF bounds;
-  if (lines.size() == 1) {
-    if (!MeasureLine(graphics, wide, font, format, gdiLayout, bounds)) return false;
-  } else {
-    // Each line alone: a break is never measured as a glyph, nor does it end the layout early.
-    Gdiplus::REAL lineHeight = 0;
-    if (Gdiplus::DllExports::GdipGetFontHeight(font, graphics, &lineHeight) != Gdiplus::Ok) return false;
-    const Gdiplus::RectF lineLayout(gdiLayout.X, gdiLayout.Y, gdiLayout.Width, 0);
-    Gdiplus::REAL widest = 0;
-    for (std::wstring_view line : lines) {
-      Gdiplus::RectF lineBounds;
-      if (!MeasureLine(graphics, line, font, format, lineLayout, lineBounds)) return false;
-      widest = std::max(widest, lineBounds.Width);
-    }
-    bounds = Gdiplus::RectF(gdiLayout.X, gdiLayout.Y, widest, lineHeight * static_cast<Gdiplus::REAL>(lines.size()));
-  }
+  if (!MeasureLine(graphics, wide, font, format, GdiLayout(layout), bounds)) return false;
   if (out) *out = RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+  return true;
+}
+
+bool MeasureTextLines(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
+                      Gdiplus::GpStringFormat* format, const RectF* layout, RectF* out) {
+  const std::wstring wide = AnsiToWide(text);
+  if (wide.empty()) return false;
+  const std::vector<std::wstring_view> lines = SplitTextLines(wide);
+  if (lines.size() == 1) return MeasureTextAnsi(graphics, text, font, format, layout, out);
+  // Each line alone: a break is never measured as a glyph, nor does it end the layout early.
+  const Gdiplus::RectF gdiLayout = GdiLayout(layout);
+  Gdiplus::REAL lineHeight = 0;
+  if (Gdiplus::DllExports::GdipGetFontHeight(font, graphics, &lineHeight) != Gdiplus::Ok) return false;
+  const Gdiplus::RectF lineLayout(gdiLayout.X, gdiLayout.Y, gdiLayout.Width, 0);
+  Gdiplus::REAL widest = 0;
+  for (std::wstring_view line : lines) {
+    Gdiplus::RectF lineBounds;
+    if (!MeasureLine(graphics, line, font, format, lineLayout, lineBounds)) return false;
+    widest = std::max(widest, lineBounds.Width);
+  }
+  const auto height = lineHeight * static_cast<Gdiplus::REAL>(lines.size());
+  if (out) *out = RectF{gdiLayout.X, gdiLayout.Y, widest, height};
   return true;
 }

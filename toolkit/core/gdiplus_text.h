@@ -20,10 +20,14 @@ Text WideToAnsi(std::wstring_view wide, UINT codePage = GbkCodePage);
 // none is ever drawn as a glyph. An empty text is one empty line.
 std::vector<std::wstring_view> SplitTextLines(std::wstring_view text);
 
-// Measures the text with GdipMeasureString. No layout rectangle (or an all-zero one) means no
-// wrapping and no clipping. Text of several lines is measured line by line: the widest line's
-// width, and one font height per line, as the lines are drawn one by one. False for an empty
-// text or a GDI+ failure; *out is then unchanged.
+// Measures the text with GdipMeasureString, line breaks and all, as GDI+ lays it out. No layout
+// rectangle (or an all-zero one) means no wrapping and no clipping. False for an empty text or a
+// GDI+ failure; *out is then unchanged.
 bool MeasureTextAnsi(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
                      Gdiplus::GpStringFormat* format = nullptr, const RectF* layout = nullptr,
                      RectF* out = nullptr);
+// The same for text drawn one line at a time (a multi-line label): each line measured alone,
+// the widest line's width and one font height per line.
+bool MeasureTextLines(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::GpFont* font,
+                      Gdiplus::GpStringFormat* format = nullptr, const RectF* layout = nullptr,
+                      RectF* out = nullptr);

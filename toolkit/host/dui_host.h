@@ -100,6 +100,7 @@ class DuiHost : public DuiControlHost {
   virtual LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam);
   virtual void QueueDirtyRect(const RectF& rect, int mode);
   void SetControlToolTip(DuiControl* control, const Text* text) override;
+  void ForgetControl(DuiControl* control) override;
   virtual void OnSysKeyDown(WPARAM virtualKey, LPARAM lparam);
   virtual void OnKeyDown(UINT message, WPARAM virtualKey, LPARAM lparam);
   virtual void OnDestroy(HWND window);
@@ -185,6 +186,8 @@ class DuiHost : public DuiControlHost {
   // unless a test watches them.
   DuiAnimationOutput animationOutput = SystemAnimationOutput();
   DuiToolTipInfo toolTipInfo;
+  // The control the tooltip tool was last moved to; nullptr while there is no tool.
+  DuiControl* toolTipControl = nullptr;
   std::unique_ptr<DuiLabel> captionLabel;
   DuiPaintRoutine onPaint;
   DuiMessageRoutine onMessage;

@@ -36,8 +36,12 @@ void DuiHost::OnKeyDown(UINT message, WPARAM virtualKey, LPARAM lparam) {
       DuiControl* focused = focusedControl;
       if (focused == nullptr || focused->visible != 1 || focused->disabled != 0) break;
       DispatchControlEvent(focused, DuiClick, 0, 0);
-      // The click handler may have freed the control (a button that closes its box).
-      if (onClick && ControlStillOn(*this, focused) != nullptr) onClick(window, focused, 0, 0, focused->kind);
+      // The click handler may have freed the control (a button that closes its box): the
+      // routine still hears of the click, with no control.
+      if (onClick) {
+        DuiControl* clicked = ControlStillOn(*this, focused);
+        onClick(window, clicked, 0, 0, RoutineKind(clicked));
+      }
       break;
     }
     default:
@@ -54,8 +58,9 @@ void DuiHost::OnSysKeyDown(WPARAM virtualKey, LPARAM lparam) {
     DuiControl* control = ControlStillOn(*this, entry.control);
     if (control == nullptr || control->visible != 1 || control->disabled != 0) continue;
     DispatchControlEvent(control, DuiClick, 0, 0);
-    if (onClick && ControlStillOn(*this, control) != nullptr) {
-      onClick(window, control, virtualKey, lparam, control->kind);
+    if (onClick) {
+      DuiControl* clicked = ControlStillOn(*this, control);
+      onClick(window, clicked, virtualKey, lparam, RoutineKind(clicked));
     }
     return;
   }

@@ -61,6 +61,7 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   focusedControl = nullptr;
   hoverControl = nullptr;
   focusCueControl = nullptr;
+  toolTipControl = nullptr;
   lastControl = nullptr;
   firstControl = nullptr;
   style = 0;
@@ -73,6 +74,20 @@ void DuiHost::OnDestroy(HWND hostWindow) {
   RemovePropA(hostWindow, DuiHostProperty);
   procedureInstalled = false;
   suspended = 0;
+}
+
+void DuiHost::ForgetControl(DuiControl* control) {
+  if (focusedControl == control) focusedControl = nullptr;
+  if (focusCueControl == control) focusCueControl = nullptr;
+  if (hoverControl == control) hoverControl = nullptr;
+  // A capture in progress runs on to its release, which then clicks nothing.
+  if (pressedControl == control) pressedControl = nullptr;
+  // An entry left behind would click whatever control is made at the same address later.
+  std::erase_if(accelerators, [control](const DuiAccelerator& entry) { return entry.control == control; });
+  if (toolTipControl == control) {
+    SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
+    toolTipControl = nullptr;
+  }
 }
 
 void DuiHost::OnSize(HWND hostWindow, WPARAM wparam, LPARAM) {

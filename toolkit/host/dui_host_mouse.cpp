@@ -107,8 +107,9 @@ void CapturedMouse(DuiHost& host, UINT message, WPARAM wparam, LPARAM lparam) {
   // A pressed control that went away during the capture is no click on the background.
   if (pressed != nullptr && hit == pressed) {
     DispatchControlEvent(hit, DuiClick, reinterpret_cast<WPARAM>(pressed), lparam);
-    // The click handler may have freed the control (a button that closes its box).
-    if (ControlStillOn(host, hit) != nullptr) Call(host.onClick, host.window, hit, wparam, lparam);
+    // The click handler may have freed the control (a button that closes its box): the
+    // routine still hears of the click, with no control.
+    Call(host.onClick, host.window, ControlStillOn(host, hit), wparam, lparam);
   }
   host.mouseCaptured = 0;
   host.pressedControl = nullptr;

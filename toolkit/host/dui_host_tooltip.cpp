@@ -49,8 +49,10 @@ RECT RectFToRect(const RectF& rect, RECT& out) {
 void DuiHost::SetControlToolTip(DuiControl* control, const Text* text) {
   if (control == nullptr) return;
   SendToolTipTool(toolTipWindow, TTM_DELTOOLW, toolTipInfo);
+  toolTipControl = nullptr;
   // Without a text the host has no tool until the next call.
   if (text == nullptr || text->empty()) return;
+  toolTipControl = control;
   // Added first as it was (the previous place and text), then moved and given the new text.
   SendToolTipTool(toolTipWindow, TTM_ADDTOOLW, toolTipInfo);
   RectFToRect(control->rect, toolTipInfo.rect);

@@ -75,6 +75,16 @@ void MoveBoxWindow(HWND window, const RectF& box) {
   MoveWindow(window, Truncated(box.x), Truncated(box.y), Truncated(box.width), Truncated(box.height), FALSE);
 }
 
+// A click on another window of the program activates that window before its press arrives to
+// be dropped, and the keys that follow would go to it and be dropped too: the box takes the
+// activation and the keyboard back, as a modal box keeps them.
+void TakeBackInput(HWND box) {
+  if (!IsWindow(box) || !IsWindowVisible(box)) return;
+  const InputTakeBack takeBack = InputToTakeBack(GetActiveWindow(), GetFocus(), box);
+  if (takeBack.activation) SetActiveWindow(box);
+  if (takeBack.keyboard && GetFocus() != box) SetFocus(box);
+}
+
 // Runs until the box window is gone. WM_QUIT ends it early; its exit code is then returned.
 std::optional<WPARAM> RunMessageBoxLoop(HWND box) {
   MSG message{};
@@ -82,9 +92,11 @@ std::optional<WPARAM> RunMessageBoxLoop(HWND box) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return message.wParam;
     if (got == -1) break;
-    if (IsDroppedWhileBoxIsUp(message, box)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (!IsDroppedWhileBoxIsUp(message, box)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    TakeBackInput(box);
   }
   return std::nullopt;
 }
@@ -126,7 +138,8 @@ int DuiMessageBox(HWND owner, const Text& messageText, DuiMessageBoxOptions& opt
   host->SetOnClick(MessageBoxClickRoutine);
 
   RectF measured{};
-  MeasureTextAnsi(GetHostGraphics(host.get()), messageText, duiDefaultFont.get(), nullptr, nullptr, &measured);
+  // As the box's multi-line label draws it: line by line.
+  MeasureTextLines(GetHostGraphics(host.get()), messageText, duiDefaultFont.get(), nullptr, nullptr, &measured);
   layout = FitMessageBoxToText(layout, placement, measured.width, measured.height);
   if (layout.movedForWidth) MoveBoxWindow(window, layout.box);
   if (layout.movedForHeight) MoveBoxWindow(window, layout.box);

@@ -140,3 +140,11 @@ bool IsDroppedWhileBoxIsUp(const MSG& message, HWND box) {
   const bool mouse = message.message >= WM_MOUSEMOVE && message.message <= WM_XBUTTONDBLCLK;
   return keyboard || mouse;
 }
+
+InputTakeBack InputToTakeBack(HWND active, HWND focus, HWND box) {
+  InputTakeBack takeBack;
+  takeBack.activation = active != nullptr && active != box;
+  // Activating the box gives it the keyboard as well.
+  takeBack.keyboard = takeBack.activation || (focus != nullptr && focus != box);
+  return takeBack;
+}

@@ -100,3 +100,11 @@ std::optional<ButtonTagFields> ParseButtonTag(const Text& tag);
 
 // While a box is up, keyboard and mouse input aimed at any other window is dropped.
 bool IsDroppedWhileBoxIsUp(const MSG& message, HWND box);
+
+// What the box takes back from another window of the program, given the program's active and
+// focus windows (nullptr while another program is in front, which keeps them).
+struct InputTakeBack {
+  bool activation = false;
+  bool keyboard = false;
+};
+InputTakeBack InputToTakeBack(HWND active, HWND focus, HWND box);

@@ -191,12 +191,12 @@ TEST_F(Keyboard, AnAcceleratorOfAControlThatIsGoneClicksNothing) {
   InputControl& inner = AddControl("inner", RectF{12, 12, 10, 10}, 1, DuiKindButton, b3);
   Register(&inner, 'Y');
   Register(b1, 'Y');
-  b3->Destroy();  // takes its children with it; the entry of the child stays
+  b3->Destroy();  // takes its children with it
   ASSERT_EQ(inner.selfRef, nullptr);
   AltKey('Y');
   EXPECT_THAT(TakeLog(), ElementsAre("b1 Click", "onClick b1 2"));
   Register(b2, 'N');
-  controls.erase(controls.begin() + 1);  // b2's object is freed while its entry stays
+  controls.erase(controls.begin() + 1);  // b2's object is freed
   AltKey('N');
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
@@ -215,20 +215,20 @@ TEST_F(Keyboard, FunctionAndNumpadKeysClickNoAccelerator) {
   EXPECT_THAT(TakeLog(), ElementsAre("b2 Click", "onClick b2 2"));
 }
 
-TEST_F(Keyboard, AControlFreedByItsClickGetsNoClickRoutine) {
+TEST_F(Keyboard, AControlFreedByItsClickLeavesTheClickRoutineNoControl) {
   for (WPARAM key : {DuiEnterKey, DuiSpaceKey}) {
     SCOPED_TRACE(key);
     InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
     Focus(&victim);
     FreeOnEvent(victim, DuiClick);
     Key(key);
-    EXPECT_THAT(TakeLog(), ElementsAre("victim Key", "victim Click"));
+    EXPECT_THAT(TakeLog(), ElementsAre("victim Key", "victim Click", "onClick bg 0"));
   }
   InputControl& victim = AddControl("victim", RectF{10, 50, 50, 20});
   Register(&victim, 'V');
   FreeOnEvent(victim, DuiClick);
   AltKey('V');
-  EXPECT_THAT(TakeLog(), ElementsAre("victim Click"));
+  EXPECT_THAT(TakeLog(), ElementsAre("victim Click", "onClick bg 0"));
 }
 
 // The storage of a control that its own handler frees and another object takes over at once, as

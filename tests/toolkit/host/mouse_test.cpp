@@ -163,12 +163,12 @@ TEST_F(HostMouse, AControlFreedByItsFocusOrDoubleClickIsNotCaptured) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(HostMouse, AControlFreedByItsClickGetsNoClickRoutine) {
+TEST_F(HostMouse, AControlFreedByItsClickLeavesTheClickRoutineNoControl) {
   FreeOnEvent(*b1, DuiClick);
   Mouse(WM_LBUTTONDOWN, 20, 15);
   TakeLog();
   Mouse(WM_LBUTTONUP, 20, 15);
-  EXPECT_THAT(TakeLog(), ElementsAre("b1 LUp", "onMouseUp b1 2", "b1 Click"));
+  EXPECT_THAT(TakeLog(), ElementsAre("b1 LUp", "onMouseUp b1 2", "b1 Click", "onClick bg 0"));
   EXPECT_EQ(host.mouseCaptured, 0);
 }
 
