@@ -291,12 +291,18 @@ class Tilmarq(Process):
         help button opens the help notice only after the hot keys and input queued ahead of it,
         and the notice's own loop runs the pair timer while it is open. The notice is then
         closed as a user closes it."""
+        self.close_notice(self.open_help_notice(timeout))
+
+    def open_help_notice(self, timeout=30):
+        """The help notice's window, opened as a user opens it: a click on the help button."""
         before = {w.xid for w in self.windows()}
         click_at(self.main_window.left + TILMARQ_HELP_BUTTON_CENTRE[0],
                  self.main_window.top + TILMARQ_HELP_BUTTON_CENTRE[1])
         found = wait_for(lambda: [w for w in self.windows() if w.xid not in before], timeout,
                          "Tilmarq's help notice after a click on its help button")
-        notice = found[0]
+        return found[0]
+
+    def close_notice(self, notice):
         for tries in range(1, 5):
             close_with_keys(notice, tries)
             try:
