@@ -82,9 +82,12 @@ def windows_path(path):
 
 
 def press_home(window, times=1):
-    """Home reaches a hot key only while a Wine window has the X keyboard focus."""
+    """Home reaches a hot key only while a Wine window has the X keyboard focus. Returns the
+    time.monotonic() of just before the key was sent."""
     subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
+    sent = time.monotonic()
     subprocess.run(["xdotool", "key", "--delay", "10"] + ["Home"] * times, check=True, timeout=10)
+    return sent
 
 
 def pixel_on_screen(x, y):
