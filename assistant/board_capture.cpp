@@ -13,11 +13,7 @@
 void CaptureGameBoard() {
   const CaptureConditions before = GatherCaptureConditions(gameWindow);
   const ByteSet capture = CaptureWindowImage(gameWindow);
-  CaptureConditions conditions = GatherCaptureConditions(gameWindow);
-  // A window hidden, minimised or covered while it was captured counts as such.
-  conditions.windowVisible = conditions.windowVisible && before.windowVisible;
-  conditions.windowMinimised = conditions.windowMinimised || before.windowMinimised;
-  conditions.covers.insert(conditions.covers.end(), before.covers.begin(), before.covers.end());
+  CaptureConditions conditions = ConditionsAcrossCapture(before, GatherCaptureConditions(gameWindow));
   // An empty capture leaves the object with no picture at all.
   BitmapLoadBmp(*screenBitmap, capture);
   conditions.width = BitmapWidth(*screenBitmap);

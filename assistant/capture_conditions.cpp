@@ -62,3 +62,10 @@ CaptureConditions GatherCaptureConditions(HWND window) {
   }
   return conditions;
 }
+
+CaptureConditions ConditionsAcrossCapture(const CaptureConditions& before, CaptureConditions after) {
+  after.windowVisible = after.windowVisible && before.windowVisible;
+  after.windowMinimised = after.windowMinimised || before.windowMinimised;
+  after.covers.insert(after.covers.end(), before.covers.begin(), before.covers.end());
+  return after;
+}

@@ -9,3 +9,6 @@
 
 // Everything but the capture's size, which only the capture gives.
 CaptureConditions GatherCaptureConditions(HWND window);
+// The conditions of a capture taken between the two gatherings: a window hidden, minimised or
+// covered at either counts as such.
+CaptureConditions ConditionsAcrossCapture(const CaptureConditions& before, CaptureConditions after);
