@@ -238,6 +238,10 @@ TEST_F(GameWindowCaptureTest, AWindowAboveTheGameHidesTheSamplesItCovers) {
   // x 0..199 and y 0..249 of the game: columns 1 to 6 (column 7 starts at x 200) of rows 1
   // and 2 (row 3 starts at y 255).
   PictureWindow cover("cover " + std::to_string(GetCurrentProcessId()), FlatPicture(200, 250, OtherFlatColour));
+  // Not topmost, so below the game: it hides nothing of it.
+  const UniqueWindow below(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, PictureWindowLeft + 300,
+                                           PictureWindowTop + 300, 300, 200, nullptr, nullptr, nullptr, nullptr));
+  PumpMessages();
 
   FindAndReadGameBoard();
   ASSERT_EQ(gameWindow, game.get());
