@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistant/empty_cell_rule.h"
+#include "cell_names.h"
 
 namespace {
 
@@ -71,10 +72,8 @@ SeenSamples AllBut(std::initializer_list<CellBlock> unseen) {
 // The unseen cells as "col,row" pairs, so a failure names them.
 std::string UnseenCells(const SeenSamples& seen) {
   std::string cells;
-  for (int index = 1; index <= BoardCellCount; ++index) {
-    if (seen[static_cast<std::size_t>(index - 1)]) continue;
-    cells += std::to_string((index - 1) % BoardColumns + 1) + "," + std::to_string((index - 1) / BoardColumns + 1) + " ";
-  }
+  for (int index = 1; index <= BoardCellCount; ++index)
+    if (!seen[static_cast<std::size_t>(index - 1)]) cells += CellName(index);
   return cells;
 }
 
@@ -126,8 +125,8 @@ TEST(EmptyCellRule, WhichSamplesACaptureShows) {
       {"a cover one pixel into a sample", WithCovers(ShownGame(), {{511, 245, 517, 260}}), AllBut({{3, 3, 2, 2}})},
       {"a notice over the middle of the board", WithCovers(ShownGame(), {{600, 300, 900, 500}}),
        AllBut({{5, 15, 3, 9}})},
-      {"our own main window over the board's top-left corner", WithCovers(ShownGame(300, GameTop), {{20, 20, 420, 269}}),
-       AllBut({{1, 4, 1, 2}})},
+      {"our own main window over the board's top-left corner",
+       WithCovers(ShownGame(300, GameTop), {{20, 20, 420, 269}}), AllBut({{1, 4, 1, 2}})},
       {"covers from both sides", WithCovers(ShownGame(), {{0, 0, 460, 1024}, {1030, 0, 1280, 1024}}),
        AllBut({{1, 1, 1, 11}, {19, 19, 1, 11}})},
       // Column 19 ends 598 pixels right of the window's left edge, row 11 565 below its top.
@@ -163,8 +162,8 @@ TEST(EmptyCellRule, WhichSamplesACaptureShows) {
       {"composed: covered and smaller than the board",
        Composed(WithCovers(ShownGame(GameLeft, GameTop, 400, 300), {{0, 0, 4000, 4000}})),
        AllBut({{13, 19, 1, 11}, {1, 19, 4, 11}})},
-      {"no window: the empty capture reads as it stands", WithState(ShownGame(GameLeft, GameTop, 0, 0), false, false, false),
-       EverySampleSeen()},
+      {"no window: the empty capture reads as it stands",
+       WithState(ShownGame(GameLeft, GameTop, 0, 0), false, false, false), EverySampleSeen()},
   };
   for (const Case& c : cases) EXPECT_EQ(UnseenCells(SamplesSeen(c.conditions)), UnseenCells(c.seen)) << c.name;
 }

@@ -14,6 +14,7 @@
 #include "assistant/posted_clicks.h"
 #include "assistant/program_globals.h"
 #include "board_pictures.h"
+#include "cell_names.h"
 #include "message_queue_reader.h"
 #include "picture_window.h"
 #include "runtime/bitmap/bitmap_object.h"
@@ -208,17 +209,15 @@ bool DesktopComposes() {
 // Cells whose kinds say they were not seen, as "col,row" pairs.
 std::string UnseenCells() {
   std::string cells;
-  for (int index = 1; index <= BoardCellCount; ++index) {
-    if (BoardCellAtIndex(index).kind != UnseenTileKind(index)) continue;
-    cells += std::to_string((index - 1) % BoardColumns + 1) + "," + std::to_string((index - 1) / BoardColumns + 1) + " ";
-  }
+  for (int index = 1; index <= BoardCellCount; ++index)
+    if (BoardCellAtIndex(index).kind == UnseenTileKind(index)) cells += CellName(index);
   return cells;
 }
 
 std::string CellsOf(int firstCol, int lastCol, int firstRow, int lastRow) {
   std::string cells;
   for (int row = firstRow; row <= lastRow; ++row)
-    for (int col = firstCol; col <= lastCol; ++col) cells += std::to_string(col) + "," + std::to_string(row) + " ";
+    for (int col = firstCol; col <= lastCol; ++col) cells += CellName(LinearIndex(col, row));
   return cells;
 }
 
