@@ -336,7 +336,8 @@ def case_game_partly_off_screen(session):
     tilmarq = session.start_tilmarq()
     screen = screen_rect()
     # The last two columns beyond the right edge; then beyond the right and the lower edge.
-    for name, place in (("right-edge", (screen[2] - 541, 20)), ("corner", (900, 600))):
+    column_18_left = SAMPLE_LEFT + SAMPLE_PITCH_X * (18 - 1)
+    for name, place in (("right-edge", (screen[2] - column_18_left, 20)), ("corner", (900, 600))):
         game = session.start_game(name, "--seed", FULL_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS, "--pos", *place)
         start = game.state()
         e2e.press_home(tilmarq.main_window)
@@ -373,7 +374,8 @@ def resize_game(session, game, width, height):
     game_command(session, "--resize", width, height)
 
     def resized():
-        window = game._find_window()
+        mine = [w for w in e2e.visible_windows("simulated_game.exe") if e2e.GAME_TITLE in w.name]
+        window = mine[0] if mine else None
         if window is None or (window.width, window.height) != (width, height):
             return None
         corner = (window.left + width - 1 - e2e.GAME_TABLE_POINT[0], window.top + height - 1 - e2e.GAME_TABLE_POINT[1])
