@@ -2,6 +2,7 @@
 target_sources(tq_assistant PRIVATE
   board_capture.cpp
   empty_cell_rule.cpp
+  capture_conditions.cpp
   tile_reading_cache.cpp
   gbk_matching.cpp
   window_search.cpp

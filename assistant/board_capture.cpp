@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "assistant/capture_conditions.h"
 #include "assistant/empty_cell_rule.h"
 #include "assistant/program_globals.h"
 #include "assistant/tile_reading_cache.h"
@@ -9,39 +10,32 @@
 #include "runtime/capture/window_capture.h"
 #include "runtime/compress/compress_bytes.h"
 
-namespace {
-
-CaptureConditions WindowConditions(HWND window) {
-  CaptureConditions conditions;
-  conditions.isWindow = IsWindow(window) != FALSE;
-  conditions.windowVisible = IsWindowVisible(window) != FALSE;
-  conditions.windowMinimised = IsIconic(window) != FALSE;
-  return conditions;
-}
-
-}  // namespace
-
 void CaptureGameBoard() {
-  const CaptureConditions before = WindowConditions(gameWindow);
+  const CaptureConditions before = GatherCaptureConditions(gameWindow);
   const ByteSet capture = CaptureWindowImage(gameWindow);
-  CaptureConditions conditions = WindowConditions(gameWindow);
-  // A window hidden or minimised while it was captured counts as such.
-  conditions.windowVisible = conditions.windowVisible && before.windowVisible;
-  conditions.windowMinimised = conditions.windowMinimised || before.windowMinimised;
+  CaptureConditions conditions = ConditionsAcrossCapture(before, GatherCaptureConditions(gameWindow));
   // An empty capture leaves the object with no picture at all.
   BitmapLoadBmp(*screenBitmap, capture);
   conditions.width = BitmapWidth(*screenBitmap);
   conditions.height = BitmapHeight(*screenBitmap);
   kindCount = 0;
-  CutBoard(ViewOfCapture(conditions));
+  CutBoard(ViewOfCapture(conditions), SamplesSeen(conditions));
 }
 
-void CutBoard(CaptureView view) {
-  const bool mayTakeEmptyCell = view == CaptureView::WholeBoard;
+void CutBoard(CaptureView view, const SeenSamples& seen) {
+  const bool mayTakeEmptyCell = view == CaptureView::WholeBoard && seen.all();
   TileReadingCache cache;
   for (int row = 1; row <= BoardRows; ++row) {
     for (int column = 1; column <= BoardColumns; ++column) {
       const int index = LinearIndex(column, row);
+      if (view != CaptureView::NoBoard && !seen[static_cast<std::size_t>(index - 1)]) {
+        // Nothing of it was seen: no picture to compare, and a kind no other cell has.
+        BoardCell& cell = BoardCellAtIndex(index);
+        cell.kind = UnseenTileKind(index);
+        cell.image.clear();
+        cache.RememberCell(index, cell.image);
+        continue;
+      }
       ByteSet tile = CutTile(column, row, mayTakeEmptyCell, &cache);
       if (view == CaptureView::NoBoard || tile == emptyCellImage) {
         BoardCell& cell = BoardCellAtIndex(index);

@@ -22,11 +22,16 @@ inline constexpr std::size_t EmptyTilePackedSizeLimit = 80;
 constexpr int TileSampleX(int column) { return TileSampleLeft + TileSamplePitchX * (column - 1); }
 constexpr int TileSampleY(int row) { return TileSampleTop + TileSamplePitchY * (row - 1); }
 
+// A cell whose sample was not seen reads as a tile that pairs with nothing and blocks every
+// path: a kind of its own, below the kinds of seen pictures.
+constexpr std::int32_t UnseenTileKind(int linearIndex) { return -linearIndex; }
+
 // Captures gameWindow into screenBitmap and reads the whole board from it.
 void CaptureGameBoard();
 // Rewrites all 209 cells of the board from screenBitmap, row by row. Only a whole board may give
-// the empty cell's picture; with no board in view every cell reads empty.
-void CutBoard(CaptureView view = CaptureView::WholeBoard);
+// the empty cell's picture; with no board in view every cell reads empty; a sample not seen
+// reads as an unseen tile with no image.
+void CutBoard(CaptureView view = CaptureView::WholeBoard, const SeenSamples& seen = EverySampleSeen());
 // The tile image (BMP file bytes) of one sample of screenBitmap; takes emptyCellImage when it
 // is still empty, the capture may give it and this tile packs small. A cache shared over one
 // pass saves repeated work and gives the same result.

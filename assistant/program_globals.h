@@ -16,7 +16,8 @@ inline constexpr int BoardRows = 11;
 inline constexpr int BoardCellCount = BoardColumns * BoardRows;
 
 struct BoardCell {
-  std::int32_t kind = 0;  // 0 = empty; 1..K = tile kind, equal pictures have equal kinds
+  std::int32_t kind = 0;  // 0 = empty; 1..K = tile kind, equal pictures have equal kinds;
+                          // below 0: a tile not seen, a kind of its own
   ByteSet image;          // the tile image of the last capture; kept when the cell is cleared
 };
 

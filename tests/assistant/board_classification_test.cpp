@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/board_capture.h"
+#include "assistant/pair_search.h"
 #include "assistant/program_globals.h"
 #include "board_pictures.h"
 
@@ -143,6 +144,50 @@ TEST_F(BoardClassificationTest, CaptureOfNoWindowGivesOneKindOnceTheEmptyCellIsK
   EXPECT_EQ(emptyCellImage, TileBytes(EmptyPicture));
   EXPECT_EQ(Kinds(), std::vector<int>(BoardCellCount, 1));
   EXPECT_EQ(kindCount, 1);
+}
+
+// Samples the capture could not show, as the rule gives them for windows covering the board or
+// parts of it beyond the screen's edge.
+TEST_F(BoardClassificationTest, UnseenSamplesReadAsTilesThatNeverPairAndBlockPaths) {
+  // Row 1: two 5s with an unseen cell between them, a pair of flat pictures (which pack small)
+  // that is not seen, then a seen pair of 8s. Row 2 walls the 5s in, so their only path
+  // runs through the unseen cell.
+  BoardPictures pictures = StartingWith({5, 0, 5, 0, OtherFlatPicture, OtherFlatPicture, 0, 8, 8});
+  for (int col = 1; col <= 3; ++col) pictures[LinearIndex(col, 2) - 1] = 20 + col;
+  SeenSamples seen = EverySampleSeen();
+  for (int col : {2, 5, 6}) seen.reset(static_cast<std::size_t>(LinearIndex(col, 1) - 1));
+  LoadAsScreenBitmap(RenderCapture(pictures));
+  kindCount = 0;
+  CutBoard(CaptureView::PartialBoard, seen);
+
+  // Kinds of the seen pictures count on as if the unseen cells were not there.
+  EXPECT_EQ(Kinds(), StartingWith({1, UnseenTileKind(2), 1, 2, UnseenTileKind(5), UnseenTileKind(6), 2, 3, 3, 2, 2,
+                                   2, 2, 2, 2, 2, 2, 2, 2, 4, 5, 6},
+                                  2));
+  for (int col : {2, 5, 6}) EXPECT_TRUE(BoardCellAt(col, 1).image.empty()) << col;
+  // A partial board never gives the empty cell, and unseen flat pictures are not offered.
+  EXPECT_TRUE(emptyCellImage.empty());
+
+  // The empty cells are a kind of their own here, since the empty cell is not known: empty
+  // them, so that only the unseen cells stand in the way.
+  for (BoardCell& cell : board)
+    if (cell.kind == 2) cell.kind = 0;
+  gameWindow = NoGameWindow;
+  ASSERT_TRUE(ClickFirstLinkablePair());  // the 8s
+  EXPECT_EQ(BoardCellAt(8, 1).kind, 0);
+  EXPECT_FALSE(ClickFirstLinkablePair()) << "an unseen cell was paired or passed through";
+  EXPECT_EQ(BoardCellAt(1, 1).kind, 1);
+  EXPECT_EQ(BoardCellAt(5, 1).kind, UnseenTileKind(5));
+}
+
+TEST_F(BoardClassificationTest, OnlyAWholeBoardWithEverySampleSeenGivesTheEmptyCell) {
+  SeenSamples seen = EverySampleSeen();
+  seen.reset(static_cast<std::size_t>(BoardCellCount - 1));
+  LoadAsScreenBitmap(RenderCapture(StartingWith({3, 0, 3})));
+  kindCount = 0;
+  CutBoard(CaptureView::WholeBoard, seen);
+  EXPECT_TRUE(emptyCellImage.empty());
+  EXPECT_EQ(BoardCellAtIndex(BoardCellCount).kind, UnseenTileKind(BoardCellCount));
 }
 
 // The pass over the board shares packings and lookups between tiles; taking every tile on its

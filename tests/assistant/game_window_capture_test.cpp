@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dwmapi.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -12,6 +14,7 @@
 #include "assistant/posted_clicks.h"
 #include "assistant/program_globals.h"
 #include "board_pictures.h"
+#include "cell_names.h"
 #include "message_queue_reader.h"
 #include "picture_window.h"
 #include "runtime/bitmap/bitmap_object.h"
@@ -230,6 +233,78 @@ TEST_F(GameWindowCaptureTest, HomeOnTheMinimisedGameSpoilsNoLaterReading) {
   const std::vector<int> kinds = BoardKinds();
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), BoardCellCount - 4);
   EXPECT_EQ(kinds, KindsByFirstAppearance(pictures));
+}
+
+// Where the desktop composes windows a capture shows the game itself, covered or not: these
+// cases are for a desktop that does not, as under Wine (and Windows 7 with composition off).
+bool DesktopComposes() {
+  BOOL composed = FALSE;
+  return SUCCEEDED(DwmIsCompositionEnabled(&composed)) && composed;
+}
+
+// Cells whose kinds say they were not seen, as "col,row" pairs.
+std::string UnseenCells() {
+  std::string cells;
+  for (int index = 1; index <= BoardCellCount; ++index)
+    if (BoardCellAtIndex(index).kind == UnseenTileKind(index)) cells += CellName(index);
+  return cells;
+}
+
+std::string CellsOf(int firstCol, int lastCol, int firstRow, int lastRow) {
+  std::string cells;
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int col = firstCol; col <= lastCol; ++col) cells += CellName(LinearIndex(col, row));
+  return cells;
+}
+
+BitmapObject FlatPicture(int width, int height, std::uint32_t colour) {
+  BitmapObject picture;
+  BitmapCreate(picture, width, height, BitmapDepth24);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) BitmapSetPixel(picture, x, y, colour);
+  return picture;
+}
+
+TEST_F(GameWindowCaptureTest, AWindowAboveTheGameHidesTheSamplesItCovers) {
+  if (DesktopComposes()) GTEST_SKIP() << "a composing desktop captures the game under its covers";
+  const BoardPictures pictures = RandomBoardPictures(16, 90, 30);
+  const PictureWindow game(GameTitle(), RenderCapture(pictures));
+  // Flat, so a reading that took it for the board would learn it as the empty cell. It covers
+  // x 0..199 and y 0..249 of the game: columns 1 to 6 (column 7 starts at x 200) of rows 1
+  // and 2 (row 3 starts at y 255).
+  PictureWindow cover("cover " + std::to_string(GetCurrentProcessId()), FlatPicture(200, 250, OtherFlatColour));
+  // Not topmost, so below the game: it hides nothing of it.
+  const UniqueWindow below(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, PictureWindowLeft + 300,
+                                           PictureWindowTop + 300, 300, 200, nullptr, nullptr, nullptr, nullptr));
+  PumpMessages();
+
+  FindAndReadGameBoard();
+  ASSERT_EQ(gameWindow, game.get());
+  EXPECT_EQ(UnseenCells(), CellsOf(1, 6, 1, 2));
+  EXPECT_TRUE(emptyCellImage.empty());
+
+  cover.Close();
+  PumpMessages();
+  FindAndReadGameBoard();
+  EXPECT_EQ(UnseenCells(), "");
+  EXPECT_EQ(BoardKinds(), KindsByFirstAppearance(pictures));
+}
+
+TEST_F(GameWindowCaptureTest, SamplesBeyondTheScreensEdgeAreNotSeen) {
+  if (DesktopComposes()) GTEST_SKIP() << "a composing desktop captures the game beyond the screen's edge";
+  const BoardPictures pictures = RandomBoardPictures(17, 90, 30);
+  const PictureWindow game(GameTitle(), RenderCapture(pictures));
+  // Column c ends 40 + 31 (c - 1) pixels right of the window's left edge: 17 columns fit in
+  // the 560 pixels left on the screen.
+  const int screenRight = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_TRUE(SetWindowPos(game.get(), nullptr, screenRight - 560, PictureWindowTop, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  PumpMessages();
+
+  FindAndReadGameBoard();
+  ASSERT_EQ(gameWindow, game.get());
+  EXPECT_EQ(UnseenCells(), CellsOf(18, 19, 1, 11));
+  EXPECT_TRUE(emptyCellImage.empty());
 }
 
 // A framed window, so that the client origin is not the window's.

@@ -18,13 +18,13 @@ TIMEOUT_S = 90
 POLL_S = 0.01
 
 
-def settle_after_home(game, predicted_pairs):
+def settle_after_home(game, before, predicted_pairs, pressed):
     """The game's state once the run is over (no tiles left, the predicted pairs all taken, or no
-    change for a span that grows with the run's longest pause), and the seconds from now to the
-    last tile removed (None when none was)."""
-    pressed = time.monotonic()
+    change for a span that grows with the run's longest pause), and the seconds from `pressed`
+    (the moment Home was sent) to the last tile removed (None when none was). Counting from the
+    board `before` the press, a removal made before the first look still counts."""
     deadline = pressed + TIMEOUT_S
-    text, tiles, last_removal = None, game.state().tiles_left, None
+    text, tiles, last_removal = None, before.tiles_left, None
     since, longest_pause = pressed, 0.0
     while time.monotonic() < deadline:
         state = game.state()
@@ -74,9 +74,9 @@ def main():
         before = game.state()
         session.shot("before")
         print("tiles before: %d" % before.tiles_left, flush=True)
-        e2e.press_home(tilmarq.main_window)
         predicted_pairs, _ = rule.predict(before.board)
-        after, last_removal = settle_after_home(game, predicted_pairs)
+        pressed = e2e.press_home(tilmarq.main_window)
+        after, last_removal = settle_after_home(game, before, predicted_pairs, pressed)
         session.shot("after")
         print("tiles after:  %d" % after.tiles_left)
         print("pairs removed: %d, clicks rejected: %d, clicks on empty cells: %d"

@@ -57,30 +57,42 @@ def check(condition, message):
 
 
 def check_as_predicted(start, end, accepted_duplicates=False):
-    """The game ended where the rule says, and took every pair Tilmarq clicked."""
+    """From `start` (the game's first state, or one later in the game) the game went where the
+    rule says, and took every pair Tilmarq clicked on the way."""
     predicted_pairs, predicted_rows = rule.predict(start.board)
+    removed = end.removed[len(start.removed):]
     check(end.board == predicted_rows,
           "board differs from the prediction:\n%s\npredicted:\n%s" % (e2e.board_text(end.board),
                                                                      e2e.board_text(predicted_rows)))
-    check(end.removed == predicted_pairs,
-          "pairs removed in another order than predicted: %s\npredicted %s" % (end.removed, predicted_pairs))
-    check(end.clicks_rejected == 0, "%d clicks did not make a pair" % end.clicks_rejected)
+    check(removed == predicted_pairs,
+          "pairs removed in another order than predicted: %s\npredicted %s" % (removed, predicted_pairs))
+    rejected = end.clicks_rejected - start.clicks_rejected
+    check(rejected == 0, "%d clicks did not make a pair" % rejected)
     if not accepted_duplicates:
-        check(end.clicks_on_empty == 0, "%d clicks hit empty cells" % end.clicks_on_empty)
-        check(end.clicks == 2 * len(predicted_pairs), "%d clicks for %d pairs" % (end.clicks, len(predicted_pairs)))
+        on_empty = end.clicks_on_empty - start.clicks_on_empty
+        clicks = end.clicks - start.clicks
+        check(on_empty == 0, "%d clicks hit empty cells" % on_empty)
+        check(clicks == 2 * len(predicted_pairs), "%d clicks for %d pairs" % (clicks, len(predicted_pairs)))
     return predicted_pairs
 
 
-def reached(predicted_pairs):
-    """The run is over once the game has taken every predicted pair."""
-    return lambda state: state.removed == predicted_pairs
+def reached(start, predicted_pairs):
+    """The run from `start` is over once the game has taken every predicted pair."""
+    return lambda state: state.removed[len(start.removed):] == predicted_pairs
+
+
+def print_figures(what, start, end):
+    """What the game saw between two of its states, for the test's log."""
+    counts = [(key, getattr(end, key) - getattr(start, key))
+              for key in ("pairs_removed", "clicks", "clicks_rejected", "clicks_on_empty", "clicks_outside_window")]
+    print("%s: %s, %d tiles left" % (what, ", ".join("%s %d" % count for count in counts), end.tiles_left), flush=True)
 
 
 def run_to_the_end(tilmarq, game, start):
     """The game's state once Tilmarq's run is over and every click it posted has been played:
     the predicted end reached, Tilmarq through everything queued before, then the game too."""
     predicted_pairs, _ = rule.predict(start.board)
-    game.wait_until_settled(changed_from=start, until=reached(predicted_pairs))
+    game.wait_until_settled(changed_from=start, until=reached(start, predicted_pairs))
     tilmarq.round_trip()
     return game.after_posted_clicks()
 
@@ -91,6 +103,7 @@ def clear_with_home(session, tilmarq, name, pairs=30):
     start = game.state()
     e2e.press_home(tilmarq.main_window)
     end = run_to_the_end(tilmarq, game, start)
+    print_figures("Home on the fresh game %s" % name, start, end)
     check_as_predicted(start, end)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
     return game
@@ -201,6 +214,13 @@ def case_game_closed_during_run(session):
     clear_with_home(session, tilmarq, "next-game")
 
 
+def game_command(session, *args):
+    """Runs the simulated game's command that acts on the running game, such as --restore."""
+    done = subprocess.run([session.wine_exec, session.game_exe] + [str(a) for a in args], stdin=subprocess.DEVNULL,
+                          capture_output=True, timeout=60, env=dict(os.environ, LC_ALL=e2e.CHINESE_LOCALE))
+    check(done.returncode == 0, "simulated_game %s failed: %r" % (" ".join(map(str, args)), done.stderr))
+
+
 def minimised_game_window():
     """The simulated game's window while it is minimised: a small iconic window."""
     mine = e2e.visible_windows("simulated_game.exe")
@@ -221,10 +241,7 @@ def case_home_on_minimised_game(session):
     tilmarq.round_trip()  # the press on the minimised game has been handled
     check(minimised_game_window(), "the game was restored before the first press was read")
     check(game.state().clicks == 0, "the press on the minimised game clicked %d times" % game.state().clicks)
-    # As a click on its taskbar button does.
-    restore = subprocess.run([session.wine_exec, session.game_exe, "--restore"], stdin=subprocess.DEVNULL,
-                             capture_output=True, timeout=60, env=dict(os.environ, LC_ALL=e2e.CHINESE_LOCALE))
-    check(restore.returncode == 0, "the game could not be restored: %r" % restore.stderr)
+    game_command(session, "--restore")  # as a click on its taskbar button does
     game.wait_until_shown()
     e2e.press_home(tilmarq.main_window)
     end = run_to_the_end(tilmarq, game, start)
@@ -263,10 +280,7 @@ def case_notice_keys_after_owner_click(session):
     e2e.wait_for(lambda: music_box_ticked(main), 10, "the music box to show its tick")
     click_music_box(main)
     e2e.wait_for(lambda: not music_box_ticked(main), 10, "the music box to lose its tick")
-    before = {w.xid for w in tilmarq.windows()}
-    e2e.click_at(main.left + e2e.TILMARQ_HELP_BUTTON_CENTRE[0], main.top + e2e.TILMARQ_HELP_BUTTON_CENTRE[1])
-    notice = e2e.wait_for(lambda: [w for w in tilmarq.windows() if w.xid not in before], 30,
-                          "the help notice after a click on the help button")[0]
+    notice = tilmarq.open_help_notice()
     click_music_box(main)
     subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
     e2e.wait_for(lambda: not any(w.xid == notice.xid for w in tilmarq.windows()), 10,
@@ -274,6 +288,160 @@ def case_notice_keys_after_owner_click(session):
     tilmarq.round_trip()  # whatever the click could have started has been painted
     check(not music_box_ticked(main), "the click on the main window reached its check box")
     check(tilmarq.still_well(), "Tilmarq is gone")
+
+
+# Where the capture cannot show a tile. Wine, like Windows 7 with composition off, does not
+# compose windows: a capture is what the screen shows at the game's place.
+
+# A sample of cell (col, row): its left, top, width and height in the game window.
+SAMPLE_LEFT, SAMPLE_TOP, SAMPLE_PITCH_X, SAMPLE_PITCH_Y, SAMPLE_WIDTH, SAMPLE_HEIGHT = 14, 185, 31, 35, 26, 30
+# A full deal has one empty cell: until the empty cell's picture is known no two seen cells
+# share a flat picture, so a Home that cannot see every tile clicks no empty cell either.
+FULL_DEAL_SEED = 4
+# This deal's one empty cell lies under the help notice: a reading that took the empty cell's
+# picture from the notice misreads every later board.
+NOTICE_DEAL_SEED = 15
+
+
+def sample_on_screen(window, col, row):
+    """The screen rectangle (left, top, right, bottom) of a cell's sample in the game window."""
+    left = window.left + SAMPLE_LEFT + SAMPLE_PITCH_X * (col - 1)
+    top = window.top + SAMPLE_TOP + SAMPLE_PITCH_Y * (row - 1)
+    return left, top, left + SAMPLE_WIDTH, top + SAMPLE_HEIGHT
+
+
+def overlaps(a, b):
+    return max(a[0], b[0]) < min(a[2], b[2]) and max(a[1], b[1]) < min(a[3], b[3])
+
+
+def inside(a, b):
+    return b[0] <= a[0] and b[1] <= a[1] and a[2] <= b[2] and a[3] <= b[3]
+
+
+def screen_rect():
+    out = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
+    width, height = (int(v) for v in out.split())
+    return 0, 0, width, height
+
+
+def removed_cells(state, since=None):
+    pairs = state.removed[len(since.removed):] if since else state.removed
+    return [cell for pair in pairs for cell in pair]
+
+
+def settled_and_played(tilmarq, game):
+    """The state once a Home press's run is over and the game has played every click of it."""
+    game.wait_until_settled()
+    tilmarq.round_trip()
+    return game.after_posted_clicks()
+
+
+def check_clean_partial_run(start, end, cell_seen):
+    """What a Home that could not see every tile did: no click that failed to make a pair, none
+    on an empty cell, and only pairs of cells it could see."""
+    check(end.clicks_rejected == start.clicks_rejected,
+          "%d clicks did not make a pair" % (end.clicks_rejected - start.clicks_rejected))
+    check(end.clicks_on_empty == start.clicks_on_empty,
+          "%d clicks hit empty cells" % (end.clicks_on_empty - start.clicks_on_empty))
+    unseen = [cell for cell in removed_cells(end, start) if not cell_seen(*cell)]
+    check(not unseen, "pairs removed at cells the capture could not show: %s" % unseen)
+
+
+def case_home_under_help_notice(session):
+    """Home while Tilmarq's help notice covers part of the board, then Home with it closed."""
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--seed", NOTICE_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS)
+    start = game.state()
+    notice = tilmarq.open_help_notice()
+    notice_rect = (notice.left, notice.top, notice.left + notice.width, notice.top + notice.height)
+    covered = [(c, r) for r in range(1, rule.ROWS + 1) for c in range(1, rule.COLUMNS + 1)
+               if overlaps(sample_on_screen(game.window, c, r), notice_rect)]
+    check(covered, "the help notice at %s covers no tile; the case needs it over the board" % (notice_rect,))
+    session.shot("under-notice")
+    e2e.press_home(notice)
+    game.wait_until_settled()
+    tilmarq.close_notice(notice)
+    tilmarq.round_trip()
+    first = game.after_posted_clicks()
+    print_figures("Home under the notice", start, first)
+    check_clean_partial_run(start, first, lambda c, r: (c, r) not in covered)
+    check(first.pairs_removed > 0, "Home under the notice removed no pair; the case needs one that does")
+    e2e.press_home(tilmarq.main_window)
+    end = run_to_the_end(tilmarq, game, first)
+    print_figures("Home with the notice closed", first, end)
+    check_as_predicted(first, end)
+
+
+def case_game_partly_off_screen(session):
+    """Home on a game partly beyond the screen's edge, then on a fresh game on the screen."""
+    tilmarq = session.start_tilmarq()
+    screen = screen_rect()
+    # The last two columns beyond the right edge; then beyond the right and the lower edge.
+    column_18_left = SAMPLE_LEFT + SAMPLE_PITCH_X * (18 - 1)
+    for name, place in (("right-edge", (screen[2] - column_18_left, 20)), ("corner", (900, 600))):
+        game = session.start_game(name, "--seed", FULL_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS, "--pos", *place)
+        start = game.state()
+        e2e.press_home(tilmarq.main_window)
+        end = settled_and_played(tilmarq, game)
+        print_figures("Home on the game at %s" % (place,), start, end)
+        check_clean_partial_run(start, end, lambda c, r: inside(sample_on_screen(game.window, c, r), screen))
+        game.end()
+    clear_with_home(session, tilmarq, "on-screen")
+
+
+def start_game_off_screen(session, name, *args):
+    """A game whose window lies where no screen shows it: Wine does not even map it on the X
+    display. The game writes its first state once its window is shown."""
+    game = e2e.Game(session, name, [str(a) for a in args])
+    session.processes.append(game)
+    e2e.wait_for(lambda: os.path.exists(game.state_path) or not game.alive(), 30, "the game's first state")
+    check(game.alive(), "the game ended at start")
+    return game
+
+
+def case_game_off_screen(session):
+    """Home on a game wholly off the screen, then on a fresh game on the screen."""
+    tilmarq = session.start_tilmarq()
+    for name, place in (("below-right", (2000, 2000)), ("left", (-900, 20))):
+        game = start_game_off_screen(session, name, "--board", write_board(session, name, clearable_board(40)),
+                                     "--pos", *place)
+        e2e.press_home(tilmarq.main_window)
+        tilmarq.round_trip()  # the press has been handled
+        game.end()
+    clear_with_home(session, tilmarq, "on-screen")
+
+
+def resize_game(session, game, width, height):
+    game_command(session, "--resize", width, height)
+
+    def resized():
+        mine = [w for w in e2e.visible_windows("simulated_game.exe") if e2e.GAME_TITLE in w.name]
+        window = mine[0] if mine else None
+        if window is None or (window.width, window.height) != (width, height):
+            return None
+        corner = (window.left + width - 1 - e2e.GAME_TABLE_POINT[0], window.top + height - 1 - e2e.GAME_TABLE_POINT[1])
+        return window if e2e.pixel_on_screen(*corner) == e2e.GAME_TABLE_COLOUR else None
+
+    game.window = e2e.wait_for(resized, 30, "the game window at %d x %d with its picture" % (width, height))
+
+
+def case_game_window_smaller_than_board(session):
+    """Home on a game window that shows only part of the board, then Home on it at full size."""
+    tilmarq = session.start_tilmarq()
+    for name, size in (("narrow", (400, 600)), ("low", (800, 300)), ("small", (200, 150))):
+        game = session.start_game(name, "--board", write_board(session, name, clearable_board(40)), "--size", *size)
+        start = game.state()
+        e2e.press_home(tilmarq.main_window)
+        first = settled_and_played(tilmarq, game)
+        print_figures("Home on the game window at %d x %d" % size, start, first)
+        check(first.clicks_outside_window == 0, "%d clicks on cells outside the window" % first.clicks_outside_window)
+        check(first.clicks_rejected == 0, "%d clicks did not make a pair" % first.clicks_rejected)
+        resize_game(session, game, 800, 600)
+        e2e.press_home(tilmarq.main_window)
+        end = run_to_the_end(tilmarq, game, first)
+        print_figures("Home on it at full size", first, end)
+        check_as_predicted(first, end)
+        game.end()
 
 
 CASES = {
@@ -284,6 +452,10 @@ CASES = {
     "game_closed_during_run": case_game_closed_during_run,
     "home_on_minimised_game": case_home_on_minimised_game,
     "notice_keys_after_owner_click": case_notice_keys_after_owner_click,
+    "home_under_help_notice": case_home_under_help_notice,
+    "game_partly_off_screen": case_game_partly_off_screen,
+    "game_off_screen": case_game_off_screen,
+    "game_window_smaller_than_board": case_game_window_smaller_than_board,
 }
 
 

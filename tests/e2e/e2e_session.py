@@ -82,9 +82,12 @@ def windows_path(path):
 
 
 def press_home(window, times=1):
-    """Home reaches a hot key only while a Wine window has the X keyboard focus."""
+    """Home reaches a hot key only while a Wine window has the X keyboard focus. Returns the
+    time.monotonic() of just before the key was sent."""
     subprocess.run(["xdotool", "windowfocus", "--sync", window.xid], check=False, timeout=10)
+    sent = time.monotonic()
     subprocess.run(["xdotool", "key", "--delay", "10"] + ["Home"] * times, check=True, timeout=10)
+    return sent
 
 
 def pixel_on_screen(x, y):
@@ -291,12 +294,18 @@ class Tilmarq(Process):
         help button opens the help notice only after the hot keys and input queued ahead of it,
         and the notice's own loop runs the pair timer while it is open. The notice is then
         closed as a user closes it."""
+        self.close_notice(self.open_help_notice(timeout))
+
+    def open_help_notice(self, timeout=30):
+        """The help notice's window, opened as a user opens it: a click on the help button."""
         before = {w.xid for w in self.windows()}
         click_at(self.main_window.left + TILMARQ_HELP_BUTTON_CENTRE[0],
                  self.main_window.top + TILMARQ_HELP_BUTTON_CENTRE[1])
         found = wait_for(lambda: [w for w in self.windows() if w.xid not in before], timeout,
                          "Tilmarq's help notice after a click on its help button")
-        notice = found[0]
+        return found[0]
+
+    def close_notice(self, notice):
         for tries in range(1, 5):
             close_with_keys(notice, tries)
             try:

@@ -8,7 +8,8 @@ TEST(GameOptions, ReadsEveryOption) {
   std::string error;
   const auto options = ParseGameOptions({L"--seed", L"4000000000", L"--pairs", L"104", L"--kinds", L"30",
                                          L"--board", L"Z:\\b.txt", L"--state", L"Z:\\s.txt", L"--pos", L"-5", L"7",
-                                         L"--pair-delay-ms", L"25", L"--close-after-pairs", L"3", L"--minimised"},
+                                         L"--pair-delay-ms", L"25", L"--close-after-pairs", L"3", L"--minimised",
+                                         L"--size", L"400", L"150"},
                                         error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_EQ(options->seed, 4000000000u);
@@ -22,8 +23,24 @@ TEST(GameOptions, ReadsEveryOption) {
   EXPECT_EQ(options->closeAfterPairs, 3);
   EXPECT_TRUE(options->minimised);
   EXPECT_FALSE(options->restore);
+  EXPECT_EQ(options->width, 400);
+  EXPECT_EQ(options->height, 150);
+  EXPECT_FALSE(options->resize);
   ASSERT_TRUE(ParseGameOptions({L"--restore"}, error).has_value()) << error;
   EXPECT_TRUE(ParseGameOptions({L"--restore"}, error)->restore);
+  const auto resize = ParseGameOptions({L"--resize", L"800", L"600"}, error);
+  ASSERT_TRUE(resize.has_value()) << error;
+  EXPECT_TRUE(resize->resize);
+  EXPECT_EQ(resize->width, 800);
+  EXPECT_EQ(resize->height, 600);
+}
+
+TEST(GameOptions, WindowFullSizeUnlessToldOtherwise) {
+  std::string error;
+  const auto options = ParseGameOptions({}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->width, 800);
+  EXPECT_EQ(options->height, 600);
 }
 
 TEST(GameOptions, RefusesBadArguments) {
@@ -31,6 +48,8 @@ TEST(GameOptions, RefusesBadArguments) {
       {L"--pairs", L"105"},   {L"--pairs", L"-1"}, {L"--pairs"},         {L"--kinds", L"0"},
       {L"--kinds", L"37"},    {L"--seed", L"x"},   {L"--seed", L"4294967296"}, {L"--pos", L"10"},
       {L"--frobnicate"},      {L"--state"},        {L"--pair-delay-ms", L"1.5"}, {L"--close-after-pairs", L""},
+      {L"--size", L"400"},    {L"--size", L"0", L"100"}, {L"--size", L"801", L"100"}, {L"--size", L"100", L"601"},
+      {L"--resize", L"800"},
   };
   for (const auto& arguments : cases) {
     std::string error;

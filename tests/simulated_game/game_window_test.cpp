@@ -158,6 +158,24 @@ TEST_F(GameWindowTest, PostedClicksRemoveAPairAndRejectABlockedOne) {
   ExpectCellShows(pixels, SecondB, 2);  // selected, and its picture unchanged by the mark
 }
 
+// A window smaller than the board still plays a click on a cell it does not show, and says so.
+TEST_F(GameWindowTest, CountsClicksOutsideASmallerWindow) {
+  options_.width = 400;  // shows columns 1 to 12 and part of 13
+  options_.height = 600;
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  RECT rect{};
+  GetWindowRect(game.window(), &rect);
+  EXPECT_EQ(rect.right - rect.left, 400);
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {13, 1});  // clicked at x 401
+  PostClick(game.window(), {19, 1});
+  PumpMessages();
+  const std::string state = ReadFile(options_.stateFile);
+  EXPECT_NE(state.find("clicks_outside_window 2\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("pairs_removed 1\n"), std::string::npos) << state;
+}
+
 TEST_F(GameWindowTest, ClosesAfterTheGivenPairsAndSaysSo) {
   options_.closeAfterPairs = 1;
   GameWindow game(options_, board_);

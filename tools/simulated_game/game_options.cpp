@@ -53,6 +53,15 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arg
     }
     return true;
   };
+  // No larger than the picture the game draws.
+  auto size = [&](const std::wstring& name) {
+    long long width = 0;
+    long long height = 0;
+    if (!number(name, 1, GameWindowWidth, width) || !number(name, 1, GameWindowHeight, height)) return false;
+    options.width = static_cast<int>(width);
+    options.height = static_cast<int>(height);
+    return true;
+  };
   constexpr long long MaxCoordinate = 30000;
   constexpr long long MaxDelayMs = 10000;
   for (; i < arguments.size(); ++i) {
@@ -86,6 +95,11 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arg
       options.minimised = true;
     } else if (name == L"--restore") {
       options.restore = true;
+    } else if (name == L"--size") {
+      if (!size(name)) return std::nullopt;
+    } else if (name == L"--resize") {
+      if (!size(name)) return std::nullopt;
+      options.resize = true;
     } else {
       error = "unknown argument \"" + Narrow(name) + "\"";
       return std::nullopt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_board.h"
+#include "game_layout.h"
 
 struct GameOptions {
   std::uint32_t seed = 1;
@@ -20,12 +21,18 @@ struct GameOptions {
   int closeAfterPairs = 0;   // close the window once this many pairs are gone; 0 = never
   bool minimised = false;    // the window opens minimised, as a game the user has put away
   bool restore = false;      // no game: restore the running game's minimised window, then end
+  // The window's size; the board is laid out as in a full window, so a smaller one cuts it off.
+  int width = GameWindowWidth;
+  int height = GameWindowHeight;
+  bool resize = false;  // no game: give the running game's window width x height, then end
 };
 
 inline constexpr const char* GameUsage =
     "usage: simulated_game [--seed N] [--pairs N] [--kinds N] [--board FILE] [--state FILE]\n"
     "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N] [--minimised]\n"
-    "       simulated_game --restore\n";
+    "                      [--size W H]\n"
+    "       simulated_game --restore\n"
+    "       simulated_game --resize W H\n";
 
 // Arguments without the program name. On a bad argument returns nothing and says why.
 std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arguments, std::string& error);

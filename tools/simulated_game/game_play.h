@@ -16,6 +16,7 @@ struct GamePlay {
   int clicksRejected = 0;  // second clicks that removed nothing: the selection moved instead
   int clicksOnEmpty = 0;   // clicks on an empty cell or beside the board: ignored
   int clicksBesideBoard = 0;  // of those, the ones beside the board, which no cell's click point is
+  int clicksOutsideWindow = 0;  // at a point the window did not cover, whatever they hit
   std::vector<std::pair<GameCell, GameCell>> removedPairs;  // in the order removed
 };
 

@@ -30,6 +30,11 @@ bool RestoreRunningGame() {
   return game && PostMessageW(game, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
+bool ResizeRunningGame(int width, int height) {
+  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  return game && SetWindowPos(game, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 GameWindow::GameWindow(const GameOptions& options, const GameBoard& board) : options_(options) {
   play_.board = board;
   for (int kind = 1; kind <= GamePictureCount; ++kind) pictures_.push_back(TileFacePixels(kind));
@@ -63,8 +68,8 @@ bool GameWindow::Open() {
   backPixels_ = static_cast<std::uint32_t*>(bits);
   SelectObject(backDc_.get(), backBitmap_.get());
 
-  window_ = CreateWindowExW(0, GameWindowClass, L"", WS_POPUP, options_.left, options_.top, GameWindowWidth,
-                            GameWindowHeight, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(0, GameWindowClass, L"", WS_POPUP, options_.left, options_.top, options_.width,
+                            options_.height, nullptr, nullptr, instance, this);
   if (!window_) return false;
   SetWindowTextW(window_, GbkToWide(GbkFromUtf8("连连看角色 · 模拟对局")).c_str());
   DrawBoard();
@@ -109,6 +114,8 @@ LRESULT GameWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void GameWindow::OnLeftButtonDown(int x, int y) {
+  // A posted click lands wherever its point says, also on a cell the window does not show.
+  if (!InsideClientArea(x, y)) ++play_.clicksOutsideWindow;
   const ClickResult result = HandleClick(play_, CellAtPoint(x, y));
   Redraw();
   WriteState();
@@ -117,6 +124,12 @@ void GameWindow::OnLeftButtonDown(int x, int y) {
   if (options_.closeAfterPairs > 0 && play_.pairsRemoved >= options_.closeAfterPairs) {
     DestroyWindow(window_);
   }
+}
+
+bool GameWindow::InsideClientArea(int x, int y) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
 }
 
 void GameWindow::OnDestroyed() {

@@ -14,6 +14,9 @@
 // Restores the running game's window as a click on its taskbar button does; false when no game
 // runs.
 bool RestoreRunningGame();
+// Gives the running game's window a new size, as a user dragging its edge would; false when no
+// game runs.
+bool ResizeRunningGame(int width, int height);
 
 class GameWindow {
  public:
@@ -30,6 +33,7 @@ class GameWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonDown(int x, int y);
+  bool InsideClientArea(int x, int y) const;
   void OnDestroyed();
   void Redraw();
   void DrawBoard();

@@ -56,6 +56,11 @@ int main() {
     std::fprintf(stderr, "simulated_game: no game is running\n");
     return NoWindow;
   }
+  if (options->resize) {
+    if (ResizeRunningGame(options->width, options->height)) return 0;
+    std::fprintf(stderr, "simulated_game: no game is running\n");
+    return NoWindow;
+  }
   const std::optional<GameBoard> board = LoadBoard(*options, error);
   if (!board) {
     std::fprintf(stderr, "simulated_game: %s\n", error.c_str());

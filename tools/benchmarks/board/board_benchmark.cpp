@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assistant/board_capture.h"
+#include "assistant/capture_conditions.h"
 #include "assistant/game_board_reading.h"
 #include "assistant/hot_key_feedback.h"
 #include "assistant/main_window.h"
@@ -270,15 +271,17 @@ enum class Way { Fast, Straightforward };
 // Durations of the stages of one Home press, in ms.
 struct PressStages {
   double search = 0;
+  double conditions = 0;  // what the screen around the game shows, gathered before and after the capture
   double capture = 0;
   double load = 0;
   double classification = 0;
   double firstTick = 0;  // from the timer's start to its first tick
   double lastClick = 0;  // from the first tick's start to the last click posted
-  double BoardRead() const { return search + capture + load + classification; }
+  double BoardRead() const { return search + conditions + capture + load + classification; }
   double LastClickPosted() const { return BoardRead() + firstTick + lastClick; }
   void Add(const PressStages& other, int runs) {
     search += other.search / runs;
+    conditions += other.conditions / runs;
     capture += other.capture / runs;
     load += other.load / runs;
     classification += other.classification / runs;
@@ -313,13 +316,20 @@ PressOutcome PressHome(SimulatedGame& game, Way way) {
   gameWindow = way == Way::Fast ? FindWindowByProcessClassTitle({}, {}, GameTitleFragment)
                                 : StraightforwardFindWindow({}, {}, GameTitleFragment);
   outcome.stages.search = lap();
+  // What the screen shows of the game has one form only; both ways gather it, in a stage of its own.
+  const CaptureConditions before = GatherCaptureConditions(gameWindow);
+  outcome.stages.conditions = lap();
   const ByteSet capture = CaptureWindowImage(gameWindow);
   outcome.stages.capture = lap();
+  CaptureConditions conditions = ConditionsAcrossCapture(before, GatherCaptureConditions(gameWindow));
+  outcome.stages.conditions += lap();
   BitmapLoadBmp(*screenBitmap, capture);
+  conditions.width = BitmapWidth(*screenBitmap);
+  conditions.height = BitmapHeight(*screenBitmap);
   outcome.stages.load = lap();
   kindCount = 0;
   if (way == Way::Fast)
-    CutBoard();
+    CutBoard(ViewOfCapture(conditions), SamplesSeen(conditions));
   else
     StraightforwardCutBoard();
   outcome.stages.classification = lap();
@@ -397,6 +407,7 @@ bool BenchmarkHomePress(int pairs, unsigned seed, int presses) {
               " game:\n  %-30s %12s %15s %9s\n",
               pairs, seed, presses, "stage", "fast", "straightforward", "ratio");
   PrintStage("window search", fast.search, straightforward.search);
+  PrintStage("what the screen shows", fast.conditions, straightforward.conditions);
   PrintStage("capture", fast.capture, straightforward.capture);
   PrintStage("load into the bitmap", fast.load, straightforward.load);
   PrintStage("classification", fast.classification, straightforward.classification);
