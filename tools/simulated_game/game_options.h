@@ -20,12 +20,16 @@ struct GameOptions {
   int closeAfterPairs = 0;   // close the window once this many pairs are gone; 0 = never
   bool minimised = false;    // the window opens minimised, as a game the user has put away
   bool restore = false;      // no game: restore the running game's minimised window, then end
+  int holdAfterPairs = 0;    // once this many pairs are gone, play nothing more until released; 0 = never
+  bool mark = false;         // no game: post a marker to the running game, then end
+  bool release = false;      // no game: release the running game from its hold, then end
 };
 
 inline constexpr const char* GameUsage =
     "usage: simulated_game [--seed N] [--pairs N] [--kinds N] [--board FILE] [--state FILE]\n"
     "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N] [--minimised]\n"
-    "       simulated_game --restore\n";
+    "                      [--hold-after-pairs N]\n"
+    "       simulated_game --restore | --mark | --release\n";
 
 // Arguments without the program name. On a bad argument returns nothing and says why.
 std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arguments, std::string& error);

@@ -42,6 +42,8 @@ std::string FormatState(const GamePlay& play, bool running) {
   line("clicks_rejected", play.clicksRejected);
   line("clicks_on_empty", play.clicksOnEmpty);
   line("clicks_beside_board", play.clicksBesideBoard);
+  line("markers", play.markers);
+  line("holding", play.holding ? 1 : 0);
   text += "selected " + (play.selected ? std::to_string(play.selected->col) + ' ' + std::to_string(play.selected->row)
                                        : std::string("0 0")) + '\n';
   text += "board\n" + FormatBoard(play.board);

@@ -17,6 +17,8 @@ struct GamePlay {
   int clicksOnEmpty = 0;   // clicks on an empty cell or beside the board: ignored
   int clicksBesideBoard = 0;  // of those, the ones beside the board, which no cell's click point is
   std::vector<std::pair<GameCell, GameCell>> removedPairs;  // in the order removed
+  int markers = 0;       // markers posted by another program: each one after the clicks posted before it
+  bool holding = false;  // playing nothing until released
 };
 
 enum class ClickResult { Ignored, Selected, Removed, Rejected };

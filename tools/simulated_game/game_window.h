@@ -15,6 +15,14 @@
 // runs.
 bool RestoreRunningGame();
 
+// Messages another program posts to the running game. A marker is counted once every click
+// posted before it has been played, also while the window is minimised, where no click of a
+// user reaches it; a release ends a hold (--hold-after-pairs), or spares the game one to come.
+inline constexpr UINT GameMarkerMessage = WM_APP + 1;
+inline constexpr UINT GameReleaseMessage = WM_APP + 2;
+// Posts one of them to the running game; false when no game runs.
+bool PostToRunningGame(UINT message);
+
 class GameWindow {
  public:
   GameWindow(const GameOptions& options, const GameBoard& board);
@@ -31,6 +39,7 @@ class GameWindow {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonDown(int x, int y);
   void OnDestroyed();
+  void HoldUntilReleased();
   void Redraw();
   void DrawBoard();
   void DrawStatus();
@@ -39,6 +48,7 @@ class GameWindow {
   GameOptions options_;
   GamePlay play_;
   bool running_ = true;
+  bool released_ = false;
   HWND window_ = nullptr;
   // The whole picture is composed off screen and shown in one blit, so a capture never
   // catches a half-drawn board.
