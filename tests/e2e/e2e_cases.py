@@ -209,9 +209,9 @@ def case_second_home_during_run(session):
         second_press_during_run(session, tilmarq, name, pairs_before_second)
     # Two presses in a row: whether the second is read before the first run's tick or during
     # it, the board is cleared without a wrong pair. This does not prove that the second press
-    # was read: when it lands before the first tick (measured: no click came twice; on a busier
-    # machine 45 pairs came twice), it reads the same board again and leaves the run as it was,
-    # just as a dropped press would.
+    # was read: read before the first tick, it reads the same board again and leaves the run as
+    # it was, just as a dropped press would (measured: on some runs no click came twice, on
+    # others 45 of the 60 pairs did).
     game = session.start_game("quick", "--board", write_board(session, "quick", clearable_board(60)))
     start = game.state()
     e2e.press_home(tilmarq.main_window, times=2)
