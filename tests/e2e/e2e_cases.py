@@ -56,23 +56,48 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def cells_that_differ(rows, predicted_rows):
+    return ["(%d, %d) holds %d, predicted %d" % (col, row, kind, predicted)
+            for row, (cells, predicted_cells) in enumerate(zip(rows, predicted_rows), 1)
+            for col, (kind, predicted) in enumerate(zip(cells, predicted_cells), 1) if kind != predicted]
+
+
+def first_pair_that_differs(removed, predicted_pairs):
+    """Where the pairs the game took part from the predicted ones; None when they do not."""
+    for number, (taken, predicted) in enumerate(zip(removed, predicted_pairs), 1):
+        if taken != predicted:
+            return "pair %d is %s, predicted %s" % (number, taken, predicted)
+    if len(removed) < len(predicted_pairs):
+        return "only %d of %d predicted pairs were taken; the next one: %s" % (
+            len(removed), len(predicted_pairs), predicted_pairs[len(removed)])
+    if len(removed) > len(predicted_pairs):
+        return "%d pairs taken, %d predicted; the first beyond: %s" % (
+            len(removed), len(predicted_pairs), removed[len(predicted_pairs)])
+    return None
+
+
 def check_as_predicted(start, end, accepted_duplicates=False):
     """From `start` (the game's first state, or one later in the game) the game went where the
-    rule says, and took every pair Tilmarq clicked on the way."""
+    rule says, and took every pair Tilmarq clicked on the way. A failure says all that differs."""
     predicted_pairs, predicted_rows = rule.predict(start.board)
-    removed = end.removed[len(start.removed):]
-    check(end.board == predicted_rows,
-          "board differs from the prediction:\n%s\npredicted:\n%s" % (e2e.board_text(end.board),
-                                                                     e2e.board_text(predicted_rows)))
-    check(removed == predicted_pairs,
-          "pairs removed in another order than predicted: %s\npredicted %s" % (removed, predicted_pairs))
+    differences = []
+    cells = cells_that_differ(end.board, predicted_rows)
+    if cells:
+        differences.append("%d cells differ from the prediction: %s" % (len(cells), "; ".join(cells)))
+    pair = first_pair_that_differs(end.removed[len(start.removed):], predicted_pairs)
+    if pair:
+        differences.append(pair)
     rejected = end.clicks_rejected - start.clicks_rejected
-    check(rejected == 0, "%d clicks did not make a pair" % rejected)
-    if not accepted_duplicates:
-        on_empty = end.clicks_on_empty - start.clicks_on_empty
-        clicks = end.clicks - start.clicks
-        check(on_empty == 0, "%d clicks hit empty cells" % on_empty)
-        check(clicks == 2 * len(predicted_pairs), "%d clicks for %d pairs" % (clicks, len(predicted_pairs)))
+    if rejected:
+        differences.append("%d clicks did not make a pair" % rejected)
+    on_empty = end.clicks_on_empty - start.clicks_on_empty
+    clicks = end.clicks - start.clicks
+    if not accepted_duplicates and on_empty:
+        differences.append("%d clicks hit empty cells" % on_empty)
+    if not accepted_duplicates and clicks != 2 * len(predicted_pairs):
+        differences.append("%d clicks for %d pairs" % (clicks, len(predicted_pairs)))
+    check(not differences, "the game did not end as predicted:\n%s\nboard:\n%s\npredicted:\n%s" % (
+        "\n".join(differences), e2e.board_text(end.board), e2e.board_text(predicted_rows)))
     return predicted_pairs
 
 
@@ -163,22 +188,29 @@ def case_no_game_window(session):
 
 
 def second_press_during_run(session, tilmarq, name, pairs_before_second):
-    """Home on a slow game, and Home again once `pairs_before_second` pairs have gone. The first
-    run posted all its clicks at once; the second reading still sees tiles that those clicks
-    will take, so it clicks them again and they land on cells already empty. Such clicks show
-    that the second press was read during the run; they must never make a wrong pair."""
+    """Home, and Home again while the game holds after `pairs_before_second` pairs, the rest of
+    the first run's clicks waiting in its queue. The second reading sees the board of that
+    moment, so it clicks again every pair that the waiting clicks will take: once released, the
+    game plays the first run to its end and then the second run, every click of which lands on
+    a cell already empty. None of them may make a wrong pair."""
     game = session.start_game(name, "--board", write_board(session, name, clearable_board(40)),
-                              "--pair-delay-ms", SLOW_PAIR_MS)
+                              "--hold-after-pairs", pairs_before_second)
     start = game.state()
+    predicted_pairs, _ = rule.predict(start.board)
     e2e.press_home(tilmarq.main_window)
-    e2e.wait_for(lambda: game.state().pairs_removed >= pairs_before_second, 30, "the first pairs to go")
+    held = game.wait_until_holding()
+    check(held.removed == predicted_pairs[:pairs_before_second], "the game held after %s" % held.removed)
+    game.wait_until_it_shows(held.board)  # what the second press captures
     e2e.press_home(tilmarq.main_window)
-    check(0 < game.state().tiles_left, "the run was over before the second press")
+    tilmarq.round_trip()  # the second press has been read, and its clicks posted behind the waiting ones
+    game.release()
     end = run_to_the_end(tilmarq, game, start)
     check_as_predicted(start, end, accepted_duplicates=True)
     check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
-    check(end.clicks_on_empty > 0, "no click came twice: the second press was not read during the run")
-    print("%s: clicks on cells already empty: %d" % (name, end.clicks_on_empty))
+    second_run, _ = rule.predict(held.board)
+    check(end.clicks_on_empty == 2 * len(second_run),
+          "%d clicks on cells already empty, where the second press, read while the game held, clicks %d"
+          % (end.clicks_on_empty, 2 * len(second_run)))
     game.end()
 
 
@@ -187,7 +219,10 @@ def case_second_home_during_run(session):
     for name, pairs_before_second in (("early", 1), ("later", 5)):
         second_press_during_run(session, tilmarq, name, pairs_before_second)
     # Two presses in a row: whether the second is read before the first run's tick or during
-    # it, the board is cleared without a wrong pair.
+    # it, the board is cleared without a wrong pair. This does not prove that the second press
+    # was read: read before the first tick, it reads the same board again and leaves the run as
+    # it was, just as a dropped press would (measured: on some runs no click came twice, on
+    # others 45 of the 60 pairs did).
     game = session.start_game("quick", "--board", write_board(session, "quick", clearable_board(60)))
     start = game.state()
     e2e.press_home(tilmarq.main_window, times=2)
@@ -214,13 +249,6 @@ def case_game_closed_during_run(session):
     clear_with_home(session, tilmarq, "next-game")
 
 
-def game_command(session, *args):
-    """Runs the simulated game's command that acts on the running game, such as --restore."""
-    done = subprocess.run([session.wine_exec, session.game_exe] + [str(a) for a in args], stdin=subprocess.DEVNULL,
-                          capture_output=True, timeout=60, env=dict(os.environ, LC_ALL=e2e.CHINESE_LOCALE))
-    check(done.returncode == 0, "simulated_game %s failed: %r" % (" ".join(map(str, args)), done.stderr))
-
-
 def minimised_game_window():
     """The simulated game's window while it is minimised: a small iconic window."""
     mine = e2e.visible_windows("simulated_game.exe")
@@ -238,10 +266,13 @@ def case_home_on_minimised_game(session):
     e2e.wait_for(minimised_game_window, 30, "the game's minimised window")
     start = game.state()
     e2e.press_home(tilmarq.main_window)
-    tilmarq.round_trip()  # the press on the minimised game has been handled
+    tilmarq.round_trip()  # the press on the minimised game has been handled, its clicks posted
     check(minimised_game_window(), "the game was restored before the first press was read")
-    check(game.state().clicks == 0, "the press on the minimised game clicked %d times" % game.state().clicks)
-    game_command(session, "--restore")  # as a click on its taskbar button does
+    # A user's click cannot reach the minimised window, a posted marker can.
+    after_press = game.after_posted_marker()
+    check(after_press.clicks == 0, "the press on the minimised game clicked %d times" % after_press.clicks)
+    check(minimised_game_window(), "the game was restored by the marker")
+    game.command("--restore")  # as a click on its taskbar button does
     game.wait_until_shown()
     e2e.press_home(tilmarq.main_window)
     end = run_to_the_end(tilmarq, game, start)
@@ -412,7 +443,7 @@ def case_game_off_screen(session):
 
 
 def resize_game(session, game, width, height):
-    game_command(session, "--resize", width, height)
+    game.command("--resize", width, height)
 
     def resized():
         mine = [w for w in e2e.visible_windows("simulated_game.exe") if e2e.GAME_TITLE in w.name]

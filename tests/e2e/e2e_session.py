@@ -12,6 +12,10 @@ CHINESE_LOCALE = "zh_CN.UTF-8"
 GAME_TITLE = "连连看角色"
 GAME_TABLE_COLOUR = 0x2E5A3C
 GAME_TABLE_POINT = (5, 5)  # in the game window, away from its status line and tiles
+# The top-left pixel of cell (1, 1)'s tile face, in the game window, and the pitch of the cells:
+# a tile's frame there is never the table's colour, an empty cell always is.
+GAME_FACE_CORNER = (13, 184)
+GAME_CELL_PITCH = (31, 35)
 TILMARQ_MAIN_WINDOW_SIZE = (400, 249)
 TILMARQ_MAIN_WINDOW_READY_AT = (20, 20)
 TILMARQ_HELP_BUTTON_CENTRE = (257 + 62, 172 + 14)  # 详细说明, in the main window
@@ -96,6 +100,12 @@ def pixel_on_screen(x, y):
                          capture_output=True, text=True, timeout=30).stdout
     m = re.search(r"#([0-9A-Fa-f]{6})\b", out)
     return int(m.group(1), 16) if m else None
+
+
+def screen_rgb(left, top, width, height):
+    """The pixels of a screen rectangle, 3 bytes each, row by row."""
+    return subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
+                           "-depth", "8", "rgb:-"], capture_output=True, timeout=30).stdout
 
 
 def click_at(x, y):
@@ -201,6 +211,53 @@ class Game(Process):
         with open(self.state_path, encoding="ascii") as f:
             return GameState(f.read())
 
+    def shown_tiles(self, columns, rows):
+        """Rows of 0 and 1: where the game's window on the screen shows a tile."""
+        width, height = self.window.width, self.window.height
+        pixels = screen_rgb(self.window.left, self.window.top, width, height)
+        if len(pixels) != 3 * width * height:
+            return None
+        shown = [[0] * columns for _ in range(rows)]
+        for row in range(rows):
+            for col in range(columns):
+                x, y = GAME_FACE_CORNER[0] + col * GAME_CELL_PITCH[0], GAME_FACE_CORNER[1] + row * GAME_CELL_PITCH[1]
+                i = 3 * (y * width + x)
+                shown[row][col] = int(int.from_bytes(pixels[i:i + 3], "big") != GAME_TABLE_COLOUR)
+        return shown
+
+    def wait_until_it_shows(self, board, timeout=30):
+        """Until the game's window on the screen shows tiles where `board` has them, and only there."""
+        wanted = [[int(k != 0) for k in row] for row in board]
+        wait_for(lambda: self.shown_tiles(len(board[0]), len(board)) == wanted, timeout,
+                 "the game's window to show its board:\n%s" % board_text(board))
+
+    def command(self, *args):
+        """Runs `simulated_game ARGS`, a command that acts on the running game (--restore,
+        --resize W H, --mark, --release)."""
+        args = [str(a) for a in args]
+        run = subprocess.run(list(self.popen.args[:2]) + args, stdin=subprocess.DEVNULL, capture_output=True,
+                             timeout=60, env=dict(os.environ, LC_ALL=CHINESE_LOCALE))
+        if run.returncode != 0:
+            raise AssertionError("simulated_game %s failed: %r" % (" ".join(args), run.stderr))
+
+    def wait_until_holding(self, timeout=30):
+        """The state once the game holds (--hold-after-pairs); it stays so until released."""
+        wait_for(lambda: self._raw_state().holding, timeout, "the game to hold")
+        return self.state()
+
+    def release(self, timeout=30):
+        self.command("--release")
+        wait_for(lambda: not self._raw_state().holding, timeout, "the game to go on after its release")
+
+    def after_posted_marker(self, timeout=30):
+        """The state once every message posted to the game so far has been played: a marker
+        posted behind them is counted in turn, also while the window is minimised, where no
+        click of a user reaches it."""
+        markers = self._raw_state().markers
+        self.command("--mark")
+        wait_for(lambda: self._raw_state().markers > markers, timeout, "the game to count a marker")
+        return self.state()
+
     def state(self):
         """The game's state, without the clicks the test made beside the board."""
         state = self._raw_state()
@@ -210,8 +267,9 @@ class Game(Process):
 
     def wait_until_settled(self, changed_from=None, until=None, timeout=90):
         """The state once the run is over: no tiles left, or `until` holds for the state, or the
-        board has not changed for a span that grows with the longest pause of the run. When
-        `changed_from` is given, the state must first have left it."""
+        board has not changed for a span that grows with the longest pause of the run (so a run
+        that stops short of `until` ends here too, and the caller's checks say what differs).
+        When `changed_from` is given, the state must first have left it."""
         if changed_from is not None:
             wait_for(lambda: self.state().text != changed_from.text, 30, "the game's first change")
         deadline = time.monotonic() + timeout
@@ -226,8 +284,7 @@ class Game(Process):
                     longest_pause = max(longest_pause, now - since)
                 last, since = state.text, now
             elif now - since >= max(SETTLE_QUIET_MIN, SETTLE_QUIET_FACTOR * longest_pause):
-                if until is None:
-                    return state
+                return state
             time.sleep(0.1)
         raise AssertionError("the game never settled in %g s; its board:\n%s" % (timeout, board_text(self.state().board)))
 
@@ -268,7 +325,7 @@ class Tilmarq(Process):
         tries = {}
         while time.monotonic() < deadline:
             if not self.alive():
-                raise AssertionError("Tilmarq ended while starting")
+                raise AssertionError("Tilmarq ended while starting, exit code %d" % self.popen.returncode)
             shown = self.windows()
             main = [w for w in shown if (w.width, w.height) == TILMARQ_MAIN_WINDOW_SIZE]
             others = [w for w in shown if w not in main]

@@ -6,7 +6,6 @@ import unittest
 import pairing_rule as rule
 
 
-
 def wall(col, row):
     """A tile of a kind of its own: it blocks paths and never pairs."""
     return 100 + (row - 1) * rule.COLUMNS + col
@@ -33,56 +32,46 @@ def walled(top, lines):
 
 
 class LinkRule(unittest.TestCase):
-    CASES = [
-        # name, rows, a, b, links
-        ("side by side", walled(5, ["####", "#AA#", "####"]), (2, 6), (3, 6), True),
-        ("a blocker between", walled(5, ["#####", "#A#A#", "#####"]), (2, 6), (4, 6), False),
-        ("one turn by the upper corner", walled(4, ["#####", "#A..#", "###A#", "#####"]), (2, 5), (4, 6), True),
-        ("one turn by the lower corner", walled(4, ["#####", "#A###", "#..A#", "#####"]), (2, 5), (4, 6), True),
-        ("two turns through the row above", walled(4, ["#######", "#.....#", "#A###A#", "#######"]),
-         (2, 6), (6, 6), True),
-        ("two turns down and around", walled(4, ["#######", "#A###A#", "#.....#", "#######"]),
-         (2, 5), (6, 5), True),
-        ("three turns", walled(3, ["######", "#A.###", "##..##", "###.A#", "######"]), (2, 4), (5, 6), False),
-        ("only around the outside", walled(1, ["A#A", "###"]), (1, 1), (3, 1), False),
-        ("the left edge is no path", walled(4, ["A#", "##", "A#"]), (1, 4), (1, 6), False),
-        ("open top row", board_from(1, ["A#A"]), (1, 1), (3, 1), True),
-        ("only around the right edge", walled(4, ["#" * 18 + "A", "#" * 19, "#" * 18 + "A"]), (19, 4), (19, 6),
-         False),
-        ("only around the bottom edge", walled(10, ["###", "A#A"]), (1, 11), (3, 11), False),
-        ("one corner taken, the other free", walled(4, ["####", "#AB#", "#.A#", "####"]), (2, 5), (3, 6), True),
-        ("both corners taken", walled(4, ["####", "#AB#", "#BA#", "####"]), (2, 5), (3, 6), False),
-    ]
-
-    # name, rows, a, b, fewest turns (None: no path of at most two turns)
+    # name, rows, a, b, fewest turns (None: no path of at most two turns). Two tiles link
+    # exactly when they have a fewest number of turns.
     TURNS = [
+        ("side by side", walled(5, ["####", "#AA#", "####"]), (2, 6), (3, 6), 0),
         ("straight along a row", walled(5, ["######", "#A..A#", "######"]), (2, 6), (5, 6), 0),
         ("straight down a column", walled(3, ["###", "#A#", "#.#", "#A#", "###"]), (2, 4), (2, 6), 0),
-        ("one turn", walled(4, ["#####", "#A..#", "###A#", "#####"]), (2, 5), (4, 6), 1),
-        ("a Z through the middle column", walled(4, ["######", "#A.###", "##.###", "##..A#", "######"]),
-         (2, 5), (5, 7), 2),
+        ("a blocker between", walled(5, ["#####", "#A#A#", "#####"]), (2, 6), (4, 6), None),
+        ("a tile is no path", walled(4, ["#####", "#ABA#", "#####"]), (2, 5), (4, 5), None),
+        ("one turn by the upper corner", walled(4, ["#####", "#A..#", "###A#", "#####"]), (2, 5), (4, 6), 1),
+        ("one turn by the lower corner", walled(4, ["#####", "#A###", "#..A#", "#####"]), (2, 5), (4, 6), 1),
+        ("one corner taken, the other free", walled(4, ["####", "#AB#", "#.A#", "####"]), (2, 5), (3, 6), 1),
+        ("both corners taken", walled(4, ["####", "#AB#", "#BA#", "####"]), (2, 5), (3, 6), None),
+        ("two turns through the row above", walled(4, ["#######", "#.....#", "#A###A#", "#######"]),
+         (2, 6), (6, 6), 2),
         ("a U below", walled(4, ["#######", "#A###A#", "#.....#", "#######"]), (2, 5), (6, 5), 2),
         ("a U that starts away from B", walled(3, ["#####", "#...#", "#.#.#", "#A#A#", "#####"]),
          (2, 6), (4, 6), 2),
+        ("a Z through the middle column", walled(4, ["######", "#A.###", "##.###", "##..A#", "######"]),
+         (2, 5), (5, 7), 2),
+        ("three turns are too many", walled(3, ["#####", "#A.##", "##..#", "###A#", "#####"]),
+         (2, 4), (4, 6), None),
         ("four turns are too many", walled(3, ["######", "#A.###", "##..##", "###.A#", "######"]),
          (2, 4), (5, 6), None),
-        ("a tile is no path", walled(4, ["#####", "#ABA#", "#####"]), (2, 5), (4, 5), None),
+        ("open top row: around below", board_from(1, ["A#A"]), (1, 1), (3, 1), 2),
+        ("only around the outside", walled(1, ["A#A", "###"]), (1, 1), (3, 1), None),
+        ("the left edge is no path", walled(4, ["A#", "##", "A#"]), (1, 4), (1, 6), None),
+        ("only around the right edge", walled(4, ["#" * 18 + "A", "#" * 19, "#" * 18 + "A"]), (19, 4), (19, 6),
+         None),
+        ("only around the bottom edge", walled(10, ["###", "A#A"]), (1, 11), (3, 11), None),
         ("a tile to itself", walled(4, ["###", "#A#", "###"]), (2, 5), (2, 5), None),
     ]
 
-    def test_turns(self):
-        for name, rows, a, b, expected in self.TURNS:
+    def test_fewest_turns_and_links(self):
+        for name, rows, a, b, turns in self.TURNS:
             board = rule.Board(rows)
             with self.subTest(name):
-                self.assertEqual(rule.fewest_turns(board, a, b), expected)
-                self.assertEqual(rule.fewest_turns(board, b, a), expected)
-
-    def test_cases(self):
-        for name, rows, a, b, expected in self.CASES:
-            board = rule.Board(rows)
-            with self.subTest(name):
-                self.assertEqual(rule.links(board, a, b), expected)
-                self.assertEqual(rule.links(board, b, a), expected)
+                self.assertEqual(rule.fewest_turns(board, a, b), turns)
+                self.assertEqual(rule.fewest_turns(board, b, a), turns)
+                self.assertEqual(rule.links(board, a, b), turns is not None)
+                self.assertEqual(rule.links(board, b, a), turns is not None)
 
 
 class PairOrder(unittest.TestCase):

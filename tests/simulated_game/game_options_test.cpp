@@ -43,6 +43,24 @@ TEST(GameOptions, WindowFullSizeUnlessToldOtherwise) {
   EXPECT_EQ(options->height, 600);
 }
 
+TEST(GameOptions, ReadsTheHoldAndTheMessagesToARunningGame) {
+  std::string error;
+  const auto hold = ParseGameOptions({L"--hold-after-pairs", L"4"}, error);
+  ASSERT_TRUE(hold.has_value()) << error;
+  EXPECT_EQ(hold->holdAfterPairs, 4);
+  EXPECT_FALSE(hold->mark);
+  EXPECT_FALSE(hold->release);
+  EXPECT_EQ(ParseGameOptions({}, error)->holdAfterPairs, 0);
+  const auto mark = ParseGameOptions({L"--mark"}, error);
+  ASSERT_TRUE(mark.has_value()) << error;
+  EXPECT_TRUE(mark->mark);
+  EXPECT_FALSE(mark->release);
+  const auto release = ParseGameOptions({L"--release"}, error);
+  ASSERT_TRUE(release.has_value()) << error;
+  EXPECT_TRUE(release->release);
+  EXPECT_FALSE(release->mark);
+}
+
 TEST(GameOptions, RefusesBadArguments) {
   const std::vector<std::vector<std::wstring>> cases = {
       {L"--pairs", L"105"},   {L"--pairs", L"-1"}, {L"--pairs"},         {L"--kinds", L"0"},
@@ -50,6 +68,7 @@ TEST(GameOptions, RefusesBadArguments) {
       {L"--frobnicate"},      {L"--state"},        {L"--pair-delay-ms", L"1.5"}, {L"--close-after-pairs", L""},
       {L"--size", L"400"},    {L"--size", L"0", L"100"}, {L"--size", L"801", L"100"}, {L"--size", L"100", L"601"},
       {L"--resize", L"800"},
+      {L"--hold-after-pairs"}, {L"--hold-after-pairs", L"105"}, {L"--hold-after-pairs", L"-1"},
   };
   for (const auto& arguments : cases) {
     std::string error;

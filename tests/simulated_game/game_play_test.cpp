@@ -91,16 +91,21 @@ TEST(GameState, ListsCountersBoardAndRemovedPairs) {
   HandleClick(play, SecondA);
   HandleClick(play, TileB);
   HandleClick(play, std::nullopt);
+  play.markers = 3;
+  play.holding = true;
   const std::string state = FormatState(play, true);
   const int tiles = TilesLeft(play.board);
   for (const std::string& expected :
        {std::string("running 1\n"), "tiles_left " + std::to_string(tiles) + "\n", std::string("pairs_removed 1\n"),
         std::string("clicks 4\n"), std::string("clicks_rejected 0\n"), std::string("clicks_on_empty 1\n"),
-        std::string("clicks_beside_board 1\n"), std::string("selected 6 6\n"),
+        std::string("clicks_beside_board 1\n"), std::string("markers 3\n"), std::string("holding 1\n"),
+        std::string("selected 6 6\n"),
         std::string("board\n") + FormatBoard(play.board), std::string("removed 1\n2 6 5 6\n")}) {
     EXPECT_NE(state.find(expected), std::string::npos) << "missing: " << expected << "in:\n" << state;
   }
   EXPECT_NE(FormatState(play, false).find("running 0\n"), std::string::npos);
+  play.holding = false;
+  EXPECT_NE(FormatState(play, true).find("holding 0\n"), std::string::npos);
 }
 
 }  // namespace

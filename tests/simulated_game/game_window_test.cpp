@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "board_fixture.h"
 #include "game_layout.h"
@@ -108,6 +110,7 @@ class GameWindowTest : public testing::Test {
     options_.left = 0;
     options_.top = 0;
     DeleteFileW(options_.stateFile.c_str());
+    PumpMessages();  // the quit that the previous test's window posted as it went
     // An A pair at the two ends of the top row; a B pair walled in, with a C between.
     board_ = DrawnBoard(1, {"A.................A"});
     board_[static_cast<size_t>(CellIndex(FirstB))] = 2;
@@ -174,6 +177,105 @@ TEST_F(GameWindowTest, CountsClicksOutsideASmallerWindow) {
   const std::string state = ReadFile(options_.stateFile);
   EXPECT_NE(state.find("clicks_outside_window 2\n"), std::string::npos) << state;
   EXPECT_NE(state.find("pairs_removed 1\n"), std::string::npos) << state;
+}
+
+// Plays the posted messages one at a time until the state counts a marker; that state.
+std::string StateAtFirstMarker(const std::wstring& stateFile) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageW(&message);
+    const std::string state = ReadFile(stateFile);
+    if (state.find("markers 1\n") != std::string::npos) return state;
+  }
+  return "no marker was counted";
+}
+
+TEST_F(GameWindowTest, CountsAMarkerAfterTheClicksPostedBeforeItAlsoWhileMinimised) {
+  options_.minimised = true;
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  ASSERT_TRUE(IsIconic(game.window()));
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  ASSERT_TRUE(PostToRunningGame(GameMarkerMessage));
+  PostClick(game.window(), FirstB);
+  const std::string state = StateAtFirstMarker(options_.stateFile);
+  EXPECT_NE(state.find("pairs_removed 1\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("clicks 2\n"), std::string::npos) << state;
+  PumpMessages();
+  EXPECT_NE(ReadFile(options_.stateFile).find("clicks 3\n"), std::string::npos);
+}
+
+struct HoldSeen {
+  std::string state = "the game never held";  // the state while held
+  bool releaseEndedIt = true;
+};
+
+// Pumps the window's messages while another thread waits (within a budget) for the game to say
+// it holds. Once it holds, the thread sends it one message more than are queued behind the hold:
+// each is handled at the game's next look at its queue, so a hold that went on playing the queue
+// has played all of it by then. The thread keeps the state it reads next and releases the game,
+// whether or not it held; a hold that the release does not end is closed, so the test ends.
+HoldSeen RunWithRelease(HWND window, const std::wstring& stateFile, int queuedBehindTheHold) {
+  constexpr DWORD BudgetMs = 10000;
+  std::atomic<bool> pumped{false};
+  HoldSeen seen;
+  std::thread releaser([&] {
+    const auto waitFor = [&](auto done) {
+      const DWORD start = GetTickCount();
+      while (!done() && GetTickCount() - start < BudgetMs) Sleep(10);
+      return done();
+    };
+    const auto holding = [&] { return ReadFile(stateFile).find("holding 1\n") != std::string::npos; };
+    if (waitFor([&] { return pumped || holding(); }) && holding()) {
+      DWORD_PTR ignored = 0;
+      for (int i = 0; i <= queuedBehindTheHold; ++i) {
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, BudgetMs, &ignored);
+      }
+      seen.state = ReadFile(stateFile);
+    }
+    PostMessageW(window, GameReleaseMessage, 0, 0);
+    if (!waitFor([&] { return pumped.load(); })) {
+      seen.releaseEndedIt = false;
+      SendNotifyMessageW(window, WM_CLOSE, 0, 0);
+    }
+  });
+  PumpMessages();
+  pumped = true;
+  releaser.join();
+  PumpMessages();
+  return seen;
+}
+
+TEST_F(GameWindowTest, HoldsAfterTheGivenPairsUntilReleasedWithLaterClicksAndMarkersQueued) {
+  options_.holdAfterPairs = 1;
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  PostClick(game.window(), FirstB);
+  PostMessageW(game.window(), GameMarkerMessage, 0, 0);
+  const HoldSeen seen = RunWithRelease(game.window(), options_.stateFile, 4);  // a click is 3 messages
+  EXPECT_TRUE(seen.releaseEndedIt);
+  const std::string& held = seen.state;
+  EXPECT_NE(held.find("pairs_removed 1\n"), std::string::npos) << held;
+  EXPECT_NE(held.find("clicks 2\n"), std::string::npos) << held;
+  EXPECT_NE(held.find("markers 0\n"), std::string::npos) << held;
+  const std::string after = ReadFile(options_.stateFile);
+  EXPECT_NE(after.find("holding 0\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("clicks 3\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("markers 1\n"), std::string::npos) << after;
+}
+
+TEST_F(GameWindowTest, AReleaseAheadOfTheHoldSparesIt) {
+  options_.holdAfterPairs = 1;
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  PostMessageW(game.window(), GameReleaseMessage, 0, 0);
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  EXPECT_EQ(RunWithRelease(game.window(), options_.stateFile, 0).state, "the game never held");
+  EXPECT_NE(ReadFile(options_.stateFile).find("pairs_removed 1\n"), std::string::npos);
 }
 
 TEST_F(GameWindowTest, ClosesAfterTheGivenPairsAndSaysSo) {

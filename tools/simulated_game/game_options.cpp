@@ -100,6 +100,13 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::wstring>& arg
     } else if (name == L"--resize") {
       if (!size(name)) return std::nullopt;
       options.resize = true;
+    } else if (name == L"--hold-after-pairs") {
+      if (!number(name, 0, GameMaxPairs, value)) return std::nullopt;
+      options.holdAfterPairs = static_cast<int>(value);
+    } else if (name == L"--mark") {
+      options.mark = true;
+    } else if (name == L"--release") {
+      options.release = true;
     } else {
       error = "unknown argument \"" + Narrow(name) + "\"";
       return std::nullopt;

@@ -25,13 +25,16 @@ struct GameOptions {
   int width = GameWindowWidth;
   int height = GameWindowHeight;
   bool resize = false;  // no game: give the running game's window width x height, then end
+  int holdAfterPairs = 0;    // once this many pairs are gone, play nothing more until released; 0 = never
+  bool mark = false;         // no game: post a marker to the running game, then end
+  bool release = false;      // no game: release the running game from its hold, then end
 };
 
 inline constexpr const char* GameUsage =
     "usage: simulated_game [--seed N] [--pairs N] [--kinds N] [--board FILE] [--state FILE]\n"
     "                      [--pos X Y] [--pair-delay-ms N] [--close-after-pairs N] [--minimised]\n"
-    "                      [--size W H]\n"
-    "       simulated_game --restore\n"
+    "                      [--size W H] [--hold-after-pairs N]\n"
+    "       simulated_game --restore | --mark | --release\n"
     "       simulated_game --resize W H\n";
 
 // Arguments without the program name. On a bad argument returns nothing and says why.

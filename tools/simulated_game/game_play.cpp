@@ -43,6 +43,8 @@ std::string FormatState(const GamePlay& play, bool running) {
   line("clicks_on_empty", play.clicksOnEmpty);
   line("clicks_beside_board", play.clicksBesideBoard);
   line("clicks_outside_window", play.clicksOutsideWindow);
+  line("markers", play.markers);
+  line("holding", play.holding ? 1 : 0);
   text += "selected " + (play.selected ? std::to_string(play.selected->col) + ' ' + std::to_string(play.selected->row)
                                        : std::string("0 0")) + '\n';
   text += "board\n" + FormatBoard(play.board);

@@ -18,6 +18,8 @@ struct GamePlay {
   int clicksBesideBoard = 0;  // of those, the ones beside the board, which no cell's click point is
   int clicksOutsideWindow = 0;  // at a point the window did not cover, whatever they hit
   std::vector<std::pair<GameCell, GameCell>> removedPairs;  // in the order removed
+  int markers = 0;       // markers posted by another program: each one after the clicks posted before it
+  bool holding = false;  // playing nothing until released
 };
 
 enum class ClickResult { Ignored, Selected, Removed, Rejected };

@@ -35,6 +35,11 @@ bool ResizeRunningGame(int width, int height) {
   return game && SetWindowPos(game, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool PostToRunningGame(UINT message) {
+  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  return game && PostMessageW(game, message, 0, 0);
+}
+
 GameWindow::GameWindow(const GameOptions& options, const GameBoard& board) : options_(options) {
   play_.board = board;
   for (int kind = 1; kind <= GamePictureCount; ++kind) pictures_.push_back(TileFacePixels(kind));
@@ -108,6 +113,13 @@ LRESULT GameWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       OnDestroyed();
       return 0;
+    case GameMarkerMessage:
+      ++play_.markers;
+      WriteState();
+      return 0;
+    case GameReleaseMessage:
+      released_ = true;
+      return 0;
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
   }
@@ -124,6 +136,26 @@ void GameWindow::OnLeftButtonDown(int x, int y) {
   if (options_.closeAfterPairs > 0 && play_.pairsRemoved >= options_.closeAfterPairs) {
     DestroyWindow(window_);
   }
+  if (running_ && options_.holdAfterPairs > 0 && play_.pairsRemoved == options_.holdAfterPairs) HoldUntilReleased();
+}
+
+// Takes the release message alone, so the clicks and markers behind it stay queued in order.
+// Messages sent by other threads are still handled while waiting.
+void GameWindow::HoldUntilReleased() {
+  if (released_) return;  // released ahead of the hold
+  play_.holding = true;
+  WriteState();
+  MSG message;
+  while (!released_) {
+    const BOOL got = GetMessageW(&message, window_, GameReleaseMessage, GameReleaseMessage);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop
+      break;
+    }
+    DispatchMessageW(&message);
+  }
+  play_.holding = false;
+  WriteState();
 }
 
 bool GameWindow::InsideClientArea(int x, int y) const {

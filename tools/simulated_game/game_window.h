@@ -18,6 +18,14 @@ bool RestoreRunningGame();
 // game runs.
 bool ResizeRunningGame(int width, int height);
 
+// Messages another program posts to the running game. A marker is counted once every click
+// posted before it has been played, also while the window is minimised, where no click of a
+// user reaches it; a release ends a hold (--hold-after-pairs), or spares the game one to come.
+inline constexpr UINT GameMarkerMessage = WM_APP + 1;
+inline constexpr UINT GameReleaseMessage = WM_APP + 2;
+// Posts one of them to the running game; false when no game runs.
+bool PostToRunningGame(UINT message);
+
 class GameWindow {
  public:
   GameWindow(const GameOptions& options, const GameBoard& board);
@@ -35,6 +43,7 @@ class GameWindow {
   void OnLeftButtonDown(int x, int y);
   bool InsideClientArea(int x, int y) const;
   void OnDestroyed();
+  void HoldUntilReleased();
   void Redraw();
   void DrawBoard();
   void DrawStatus();
@@ -43,6 +52,7 @@ class GameWindow {
   GameOptions options_;
   GamePlay play_;
   bool running_ = true;
+  bool released_ = false;
   HWND window_ = nullptr;
   // The whole picture is composed off screen and shown in one blit, so a capture never
   // catches a half-drawn board.

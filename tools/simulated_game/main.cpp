@@ -61,6 +61,11 @@ int main() {
     std::fprintf(stderr, "simulated_game: no game is running\n");
     return NoWindow;
   }
+  if (options->mark || options->release) {
+    if (PostToRunningGame(options->mark ? GameMarkerMessage : GameReleaseMessage)) return 0;
+    std::fprintf(stderr, "simulated_game: no game is running\n");
+    return NoWindow;
+  }
   const std::optional<GameBoard> board = LoadBoard(*options, error);
   if (!board) {
     std::fprintf(stderr, "simulated_game: %s\n", error.c_str());
