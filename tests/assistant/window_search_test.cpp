@@ -254,7 +254,10 @@ TEST(WindowListTest, ListsHiddenWindowsOnlyWhenAskedWithTheirDetails) {
   EXPECT_EQ(visibleCount, static_cast<int>(list.size()));
   EXPECT_TRUE(find(list, window.get()) == list.end()) << "the hidden window is left out";
   EXPECT_TRUE(find(list, shown.get()) != list.end()) << "the shown window is listed";
-  for (const WindowInfo& info : list) EXPECT_TRUE(IsWindowVisible(info.window));
+  // Windows of other processes (tests running beside this one) may be hidden or gone by now;
+  // this thread's windows hold still.
+  for (const WindowInfo& info : list)
+    if (info.threadId == static_cast<std::int32_t>(GetCurrentThreadId())) EXPECT_TRUE(IsWindowVisible(info.window));
   const int allCount = ListTopLevelWindows(list, false);
   EXPECT_EQ(allCount, static_cast<int>(list.size()));
   EXPECT_TRUE(find(list, shown.get()) != list.end()) << "the shown window is listed with the hidden ones";
