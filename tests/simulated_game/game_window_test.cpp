@@ -267,6 +267,24 @@ TEST_F(GameWindowTest, HoldsAfterTheGivenPairsUntilReleasedWithLaterClicksAndMar
   EXPECT_NE(after.find("markers 1\n"), std::string::npos) << after;
 }
 
+// A reader that has the state file open when the game writes makes its rename wait: the state
+// written is the last one all the same, not the one the reader had.
+TEST_F(GameWindowTest, AStateWrittenWhileAReaderHasTheFileOpenIsNotLost) {
+  GameWindow game(options_, board_);
+  ASSERT_TRUE(game.Open());
+  FILE* reader = _wfopen(options_.stateFile.c_str(), L"rb");
+  ASSERT_NE(reader, nullptr);
+  std::thread letGo([reader] {
+    Sleep(100);
+    std::fclose(reader);
+  });
+  PostClick(game.window(), {1, 1});
+  PostClick(game.window(), {19, 1});
+  PumpMessages();
+  letGo.join();
+  EXPECT_NE(ReadFile(options_.stateFile).find("pairs_removed 1\n"), std::string::npos) << ReadFile(options_.stateFile);
+}
+
 TEST_F(GameWindowTest, AReleaseAheadOfTheHoldSparesIt) {
   options_.holdAfterPairs = 1;
   GameWindow game(options_, board_);

@@ -13,6 +13,9 @@ namespace {
 const wchar_t GameWindowClass[] = L"TqSimulatedGame";
 constexpr int StatusLeft = 16;
 constexpr int StatusTop = 140;
+// A reader holds the state file for a moment; two seconds in all is far beyond that.
+constexpr int StateRenameAttempts = 200;
+constexpr DWORD StateRenamePauseMs = 10;
 
 void FillRect32(std::uint32_t* pixels, const PixelRect& rect, GamePixel colour) {
   for (int y = rect.top; y < rect.top + rect.height; ++y) {
@@ -218,5 +221,11 @@ void GameWindow::WriteState() const {
   if (!file) return;
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   const bool closed = std::fclose(file) == 0;
-  if (written && closed) MoveFileExW(partial.c_str(), options_.stateFile.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!written || !closed) return;
+  // A reader that has the file open at this moment (a Windows reader; Wine refuses even one that
+  // shares delete) makes the rename fail: wait for it to let go, or the last state would be lost.
+  for (int attempt = 0; attempt < StateRenameAttempts; ++attempt) {
+    if (MoveFileExW(partial.c_str(), options_.stateFile.c_str(), MOVEFILE_REPLACE_EXISTING)) return;
+    Sleep(StateRenamePauseMs);
+  }
 }
