@@ -19,7 +19,8 @@ void CaptureGameBoard() {
   conditions.width = BitmapWidth(*screenBitmap);
   conditions.height = BitmapHeight(*screenBitmap);
   kindCount = 0;
-  CutBoard(ViewOfCapture(conditions), SamplesSeen(conditions));
+  const SeenSamples seen = SamplesSeen(conditions);
+  CutBoard(ViewOfCapture(conditions, seen), seen);
 }
 
 void CutBoard(CaptureView view, const SeenSamples& seen) {

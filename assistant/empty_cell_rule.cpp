@@ -66,9 +66,13 @@ SeenSamples SamplesSeen(const CaptureConditions& conditions) {
 }
 
 CaptureView ViewOfCapture(const CaptureConditions& conditions) {
+  return ViewOfCapture(conditions, SamplesSeen(conditions));
+}
+
+CaptureView ViewOfCapture(const CaptureConditions& conditions, const SeenSamples& seen) {
   if (!conditions.isWindow) return CaptureView::PartialBoard;
   if (!conditions.windowVisible || conditions.windowMinimised) return CaptureView::NoBoard;
-  return SamplesSeen(conditions).all() ? CaptureView::WholeBoard : CaptureView::PartialBoard;
+  return seen.all() ? CaptureView::WholeBoard : CaptureView::PartialBoard;
 }
 
 bool PackedSizeMarksEmptyCell(std::size_t packedSize) {

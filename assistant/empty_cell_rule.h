@@ -51,6 +51,8 @@ SeenSamples EverySampleSeen();
 // edge leaves it seen). Without a game window the empty capture reads as it stands: all seen.
 SeenSamples SamplesSeen(const CaptureConditions& conditions);
 CaptureView ViewOfCapture(const CaptureConditions& conditions);
+// The same, given SamplesSeen(conditions) already worked out.
+CaptureView ViewOfCapture(const CaptureConditions& conditions, const SeenSamples& seen);
 
 // True when a tile's packed size marks an empty cell candidate; 0 is a packing that failed.
 bool PackedSizeMarksEmptyCell(std::size_t packedSize);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "report_values.h"
 
 namespace {
 
@@ -29,11 +30,8 @@ TEST(MainWindowClose, FadesToZeroWithEventsBetweenStepsThenRunsTheExitRoutineOnc
   // A timer kept firing during the fade: messages were dispatched between its steps, and each
   // sample saw the window a little more transparent.
   ASSERT_EQ(samplesLine.rfind("samples:", 0), 0u) << samplesLine;
-  std::istringstream values(samplesLine.substr(8));
-  std::vector<int> alphas;
-  for (int alpha; values >> alpha;) alphas.push_back(alpha);
   std::vector<int> fading;
-  for (int alpha : alphas)
+  for (int alpha : ValuesAfter(samplesLine, "samples"))
     if (alpha < 255) fading.push_back(alpha);
   ASSERT_GE(fading.size(), 5u) << samplesLine;
   // The fade starts at the top: a sample comes within one timer period (10 ms) of the first

@@ -7,16 +7,9 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "report_values.h"
 
 namespace {
-
-std::vector<int> ValuesAfter(const std::string& line, const std::string& name) {
-  std::vector<int> values;
-  if (line.rfind(name + ":", 0) != 0) return values;
-  std::istringstream numbers(line.substr(name.size() + 1));
-  for (int value; numbers >> value;) values.push_back(value);
-  return values;
-}
 
 TEST(SecondClose, DuringTheFadeItIsIgnoredAndTheSequenceRunsOnce) {
   const ChildResult child = RunChildProgram(SiblingProgram(L"second_close_helper.exe"), L"");

@@ -324,8 +324,9 @@ def case_notice_keys_after_owner_click(session):
 # Where the capture cannot show a tile. Wine, like Windows 7 with composition off, does not
 # compose windows: a capture is what the screen shows at the game's place.
 
-# A sample of cell (col, row): its left, top, width and height in the game window.
-SAMPLE_LEFT, SAMPLE_TOP, SAMPLE_PITCH_X, SAMPLE_PITCH_Y, SAMPLE_WIDTH, SAMPLE_HEIGHT = 14, 185, 31, 35, 26, 30
+# The sample Tilmarq reads of cell (1, 1): its left, top, width and height in the game window;
+# the other cells' samples follow at the game's cell pitch.
+SAMPLE_LEFT, SAMPLE_TOP, SAMPLE_WIDTH, SAMPLE_HEIGHT = 14, 185, 26, 30
 # A full deal has one empty cell: until the empty cell's picture is known no two seen cells
 # share a flat picture, so a Home that cannot see every tile clicks no empty cell either.
 FULL_DEAL_SEED = 4
@@ -336,8 +337,8 @@ NOTICE_DEAL_SEED = 15
 
 def sample_on_screen(window, col, row):
     """The screen rectangle (left, top, right, bottom) of a cell's sample in the game window."""
-    left = window.left + SAMPLE_LEFT + SAMPLE_PITCH_X * (col - 1)
-    top = window.top + SAMPLE_TOP + SAMPLE_PITCH_Y * (row - 1)
+    left = window.left + SAMPLE_LEFT + e2e.GAME_CELL_PITCH[0] * (col - 1)
+    top = window.top + SAMPLE_TOP + e2e.GAME_CELL_PITCH[1] * (row - 1)
     return left, top, left + SAMPLE_WIDTH, top + SAMPLE_HEIGHT
 
 
@@ -408,7 +409,7 @@ def case_game_partly_off_screen(session):
     tilmarq = session.start_tilmarq()
     screen = screen_rect()
     # The last two columns beyond the right edge; then beyond the right and the lower edge.
-    column_18_left = SAMPLE_LEFT + SAMPLE_PITCH_X * (18 - 1)
+    column_18_left = SAMPLE_LEFT + e2e.GAME_CELL_PITCH[0] * (18 - 1)
     for name, place in (("right-edge", (screen[2] - column_18_left, 20)), ("corner", (900, 600))):
         game = session.start_game(name, "--seed", FULL_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS, "--pos", *place)
         start = game.state()

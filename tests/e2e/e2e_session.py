@@ -94,18 +94,16 @@ def press_home(window, times=1):
     return sent
 
 
-def pixel_on_screen(x, y):
-    """The colour at a screen point as 0xRRGGBB, or None."""
-    out = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
-                         capture_output=True, text=True, timeout=30).stdout
-    m = re.search(r"#([0-9A-Fa-f]{6})\b", out)
-    return int(m.group(1), 16) if m else None
-
-
 def screen_rgb(left, top, width, height):
     """The pixels of a screen rectangle, 3 bytes each, row by row."""
     return subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
                            "-depth", "8", "rgb:-"], capture_output=True, timeout=30).stdout
+
+
+def pixel_on_screen(x, y):
+    """The colour at a screen point as 0xRRGGBB, or None."""
+    pixel = screen_rgb(x, y, 1, 1)
+    return int.from_bytes(pixel, "big") if len(pixel) == 3 else None
 
 
 def click_at(x, y):

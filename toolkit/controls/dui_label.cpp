@@ -237,12 +237,8 @@ void DuiLabel::DrawLines(Gdiplus::GpGraphics* canvas, const RectF& box, const st
 }
 
 float DuiLabel::WrappedHeight(Gdiplus::GpGraphics* canvas, const std::wstring& line, float width) {
-  const Gdiplus::RectF layout(0, 0, width, 0);
   Gdiplus::RectF bounds;
-  if (GdipMeasureString(canvas, line.c_str(), -1, font.get(), &layout, stringFormat.get(), &bounds, nullptr,
-                        nullptr) != Gdiplus::Ok) {
-    return 0;
-  }
+  if (!MeasureLine(canvas, line, font.get(), stringFormat.get(), Gdiplus::RectF(0, 0, width, 0), bounds)) return 0;
   return bounds.Height;
 }
 

@@ -38,8 +38,6 @@ std::vector<std::wstring_view> SplitTextLines(std::wstring_view text) {
   return lines;
 }
 
-namespace {
-
 bool MeasureLine(Gdiplus::GpGraphics* graphics, std::wstring_view line, Gdiplus::GpFont* font,
                  Gdiplus::GpStringFormat* format, const Gdiplus::RectF& layout, Gdiplus::RectF& bounds) {
   bounds = Gdiplus::RectF(layout.X, layout.Y, 0, 0);
@@ -47,6 +45,8 @@ bool MeasureLine(Gdiplus::GpGraphics* graphics, std::wstring_view line, Gdiplus:
   return Gdiplus::DllExports::GdipMeasureString(graphics, std::wstring(line).c_str(), -1, font, &layout, format,
                                                 &bounds, nullptr, nullptr) == Gdiplus::Ok;
 }
+
+namespace {
 
 Gdiplus::RectF GdiLayout(const RectF* layout) {
   const RectF layoutRect = layout ? *layout : RectF{};
@@ -70,9 +70,14 @@ bool MeasureTextLines(Gdiplus::GpGraphics* graphics, const Text& text, Gdiplus::
   const std::wstring wide = AnsiToWide(text);
   if (wide.empty()) return false;
   const std::vector<std::wstring_view> lines = SplitTextLines(wide);
-  if (lines.size() == 1) return MeasureTextAnsi(graphics, text, font, format, layout, out);
-  // Each line alone: a break is never measured as a glyph, nor does it end the layout early.
   const Gdiplus::RectF gdiLayout = GdiLayout(layout);
+  if (lines.size() == 1) {
+    Gdiplus::RectF bounds;
+    if (!MeasureLine(graphics, wide, font, format, gdiLayout, bounds)) return false;
+    if (out) *out = RectF{bounds.X, bounds.Y, bounds.Width, bounds.Height};
+    return true;
+  }
+  // Each line alone: a break is never measured as a glyph, nor does it end the layout early.
   Gdiplus::REAL lineHeight = 0;
   if (Gdiplus::DllExports::GdipGetFontHeight(font, graphics, &lineHeight) != Gdiplus::Ok) return false;
   const Gdiplus::RectF lineLayout(gdiLayout.X, gdiLayout.Y, gdiLayout.Width, 0);

@@ -20,6 +20,11 @@ Text WideToAnsi(std::wstring_view wide, UINT codePage = GbkCodePage);
 // none is ever drawn as a glyph. An empty text is one empty line.
 std::vector<std::wstring_view> SplitTextLines(std::wstring_view text);
 
+// One line of text as GdipMeasureString lays it out in layout; an empty line measures 0 x 0 at
+// the layout's corner. False on a GDI+ failure.
+bool MeasureLine(Gdiplus::GpGraphics* graphics, std::wstring_view line, Gdiplus::GpFont* font,
+                 Gdiplus::GpStringFormat* format, const Gdiplus::RectF& layout, Gdiplus::RectF& bounds);
+
 // Measures the text with GdipMeasureString, line breaks and all, as GDI+ lays it out. No layout
 // rectangle (or an all-zero one) means no wrapping and no clipping. False for an empty text or a
 // GDI+ failure; *out is then unchanged.

@@ -28,18 +28,24 @@ void FillRect32(std::uint32_t* pixels, const PixelRect& rect, GamePixel colour) 
 
 }  // namespace
 
+namespace {
+
+HWND RunningGameWindow() { return FindWindowW(GameWindowClass, nullptr); }
+
+}  // namespace
+
 bool RestoreRunningGame() {
-  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  const HWND game = RunningGameWindow();
   return game && PostMessageW(game, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
 bool ResizeRunningGame(int width, int height) {
-  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  const HWND game = RunningGameWindow();
   return game && SetWindowPos(game, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool PostToRunningGame(UINT message) {
-  const HWND game = FindWindowW(GameWindowClass, nullptr);
+  const HWND game = RunningGameWindow();
   return game && PostMessageW(game, message, 0, 0);
 }
 

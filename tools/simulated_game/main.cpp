@@ -41,6 +41,16 @@ std::optional<GameBoard> LoadBoard(const GameOptions& options, std::string& erro
   return ParseBoard(text, error);
 }
 
+// The commands that act on the running game instead of opening one: whether the game was there
+// to take it; nothing when the options open a game.
+std::optional<bool> RunCommandOnRunningGame(const GameOptions& options) {
+  if (options.restore) return RestoreRunningGame();
+  if (options.resize) return ResizeRunningGame(options.width, options.height);
+  if (options.mark) return PostToRunningGame(GameMarkerMessage);
+  if (options.release) return PostToRunningGame(GameReleaseMessage);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main() {
@@ -51,18 +61,8 @@ int main() {
     std::fprintf(stderr, "simulated_game: %s\n%s", error.c_str(), GameUsage);
     return BadArguments;
   }
-  if (options->restore) {
-    if (RestoreRunningGame()) return 0;
-    std::fprintf(stderr, "simulated_game: no game is running\n");
-    return NoWindow;
-  }
-  if (options->resize) {
-    if (ResizeRunningGame(options->width, options->height)) return 0;
-    std::fprintf(stderr, "simulated_game: no game is running\n");
-    return NoWindow;
-  }
-  if (options->mark || options->release) {
-    if (PostToRunningGame(options->mark ? GameMarkerMessage : GameReleaseMessage)) return 0;
+  if (const std::optional<bool> done = RunCommandOnRunningGame(*options)) {
+    if (*done) return 0;
     std::fprintf(stderr, "simulated_game: no game is running\n");
     return NoWindow;
   }

@@ -328,10 +328,12 @@ PressOutcome PressHome(SimulatedGame& game, Way way) {
   conditions.height = BitmapHeight(*screenBitmap);
   outcome.stages.load = lap();
   kindCount = 0;
-  if (way == Way::Fast)
-    CutBoard(ViewOfCapture(conditions), SamplesSeen(conditions));
-  else
+  if (way == Way::Fast) {
+    const SeenSamples seen = SamplesSeen(conditions);
+    CutBoard(ViewOfCapture(conditions, seen), seen);
+  } else {
     StraightforwardCutBoard();
+  }
   outcome.stages.classification = lap();
   outcome.window = gameWindow;
   outcome.reading = CurrentReading();
