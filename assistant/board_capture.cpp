@@ -24,7 +24,8 @@ void CaptureGameBoard() {
 }
 
 void CutBoard(CaptureView view, const SeenSamples& seen) {
-  const bool mayTakeEmptyCell = view == CaptureView::WholeBoard && seen.all();
+  // Any seen sample of a shown window may give the empty cell's picture; unseen ones are never cut.
+  const bool mayTakeEmptyCell = view != CaptureView::NoBoard;
   TileReadingCache cache;
   for (int row = 1; row <= BoardRows; ++row) {
     for (int column = 1; column <= BoardColumns; ++column) {

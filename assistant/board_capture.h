@@ -28,9 +28,9 @@ constexpr std::int32_t UnseenTileKind(int linearIndex) { return -linearIndex; }
 
 // Captures gameWindow into screenBitmap and reads the whole board from it.
 void CaptureGameBoard();
-// Rewrites all 209 cells of the board from screenBitmap, row by row. Only a whole board may give
-// the empty cell's picture; with no board in view every cell reads empty; a sample not seen
-// reads as an unseen tile with no image.
+// Rewrites all 209 cells of the board from screenBitmap, row by row. A seen sample may give the
+// empty cell's picture, whole board or not; with no board in view every cell reads empty; a
+// sample not seen reads as an unseen tile with no image.
 void CutBoard(CaptureView view = CaptureView::WholeBoard, const SeenSamples& seen = EverySampleSeen());
 // The tile image (BMP file bytes) of one sample of screenBitmap; takes emptyCellImage when it
 // is still empty, the capture may give it and this tile packs small. A cache shared over one

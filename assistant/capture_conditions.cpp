@@ -64,8 +64,19 @@ CaptureConditions GatherCaptureConditions(HWND window) {
 }
 
 CaptureConditions ConditionsAcrossCapture(const CaptureConditions& before, CaptureConditions after) {
+  if (before.isWindow != after.isWindow) {
+    // Gone at one reading (or a new window under the old handle): whatever the capture caught
+    // is not the game's board.
+    CaptureConditions gone;
+    gone.isWindow = true;
+    return gone;
+  }
   after.windowVisible = after.windowVisible && before.windowVisible;
   after.windowMinimised = after.windowMinimised || before.windowMinimised;
+  // Composition may have been turned on or off meanwhile: the capture may have been taken
+  // while the screen decided what it shows, so only composition at both readings vouches for it.
+  after.desktopComposed = after.desktopComposed && before.desktopComposed;
+  after.monitors.insert(after.monitors.end(), before.monitors.begin(), before.monitors.end());
   after.covers.insert(after.covers.end(), before.covers.begin(), before.covers.end());
   return after;
 }

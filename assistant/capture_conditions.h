@@ -10,5 +10,6 @@
 // Everything but the capture's size, which only the capture gives.
 CaptureConditions GatherCaptureConditions(HWND window);
 // The conditions of a capture taken between the two gatherings: a window hidden, minimised or
-// covered at either counts as such.
+// covered at either counts as such, the monitors of both count, the desktop counts as composed
+// only when it was at both, and a window gone at either gives no board.
 CaptureConditions ConditionsAcrossCapture(const CaptureConditions& before, CaptureConditions after);

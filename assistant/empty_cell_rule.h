@@ -6,7 +6,8 @@
 //
 // Where the desktop does not compose windows, a capture is what the screen shows at the
 // window's place: the pixels of whatever covers the game, and black beyond the screen's edge.
-// Such a sample is not seen: it is never learnt as the empty cell and never clicked.
+// Such a sample is not seen: it is never learnt as the empty cell and never clicked. A seen
+// sample shows the game, so the empty cell's picture may come from it whatever else is unseen.
 
 #include <bitset>
 #include <cstddef>
@@ -37,9 +38,9 @@ struct CaptureConditions {
 };
 
 enum class CaptureView {
-  WholeBoard,    // a shown window with every sample seen: may give the empty cell's picture
-  PartialBoard,  // read as it stands, unseen samples as tiles that never pair; never gives the empty cell
-  NoBoard,       // a hidden or minimised window: every cell reads empty
+  WholeBoard,    // a shown window with every sample seen
+  PartialBoard,  // read as it stands, unseen samples as tiles that never pair
+  NoBoard,       // a hidden or minimised window: every cell reads empty, none gives the empty cell
 };
 
 // Bit linearIndex - 1 is set when that cell's sample shows what the game drew there.

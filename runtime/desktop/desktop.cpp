@@ -48,7 +48,9 @@ void OpenWebPageThrough(const Text& address, const ShellExecuteRoutine& execute)
   const std::wstring file = GbkToWide(address);
   SHELLEXECUTEINFOW request{};
   request.cbSize = sizeof(request);
-  request.fMask = SEE_MASK_NOASYNC;
+  // No error or "open with" dialog of the shell: the call waits for it, and the program, its
+  // window already faded out, would not end until someone answered it.
+  request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   request.lpVerb = L"open";
   request.lpFile = file.c_str();
   request.nShow = SW_SHOWNORMAL;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "assistant/board_capture.h"
 #include "assistant/pair_search.h"
 #include "assistant/program_globals.h"
@@ -149,9 +151,9 @@ TEST_F(BoardClassificationTest, CaptureOfNoWindowGivesOneKindOnceTheEmptyCellIsK
 // Samples the capture could not show, as the rule gives them for windows covering the board or
 // parts of it beyond the screen's edge.
 TEST_F(BoardClassificationTest, UnseenSamplesReadAsTilesThatNeverPairAndBlockPaths) {
-  // Row 1: two 5s with an unseen cell between them, a pair of flat pictures (which pack small)
-  // that is not seen, then a seen pair of 8s. Row 2 walls the 5s in, so their only path
-  // runs through the unseen cell.
+  // Row 1: two 5s with an unseen cell between them, a seen empty cell, a pair of flat pictures
+  // (which pack small) that is not seen, then a seen pair of 8s. Row 2 walls the 5s in, so
+  // their only path runs through the unseen cell.
   BoardPictures pictures = StartingWith({5, 0, 5, 0, OtherFlatPicture, OtherFlatPicture, 0, 8, 8});
   for (int col = 1; col <= 3; ++col) pictures[LinearIndex(col, 2) - 1] = 20 + col;
   SeenSamples seen = EverySampleSeen();
@@ -160,18 +162,13 @@ TEST_F(BoardClassificationTest, UnseenSamplesReadAsTilesThatNeverPairAndBlockPat
   kindCount = 0;
   CutBoard(CaptureView::PartialBoard, seen);
 
-  // Kinds of the seen pictures count on as if the unseen cells were not there.
-  EXPECT_EQ(Kinds(), StartingWith({1, UnseenTileKind(2), 1, 2, UnseenTileKind(5), UnseenTileKind(6), 2, 3, 3, 2, 2,
-                                   2, 2, 2, 2, 2, 2, 2, 2, 4, 5, 6},
-                                  2));
+  // The seen empty cells read empty; kinds of the seen pictures count on as if the unseen cells
+  // were not there.
+  EXPECT_EQ(emptyCellImage, TileBytes(EmptyPicture));
+  EXPECT_EQ(Kinds(), StartingWith({1, UnseenTileKind(2), 1, 0, UnseenTileKind(5), UnseenTileKind(6), 0, 2, 2, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 5}));
   for (int col : {2, 5, 6}) EXPECT_TRUE(BoardCellAt(col, 1).image.empty()) << col;
-  // A partial board never gives the empty cell, and unseen flat pictures are not offered.
-  EXPECT_TRUE(emptyCellImage.empty());
 
-  // The empty cells are a kind of their own here, since the empty cell is not known: empty
-  // them, so that only the unseen cells stand in the way.
-  for (BoardCell& cell : board)
-    if (cell.kind == 2) cell.kind = 0;
   gameWindow = NoGameWindow;
   ASSERT_TRUE(ClickFirstLinkablePair());  // the 8s
   EXPECT_EQ(BoardCellAt(8, 1).kind, 0);
@@ -180,14 +177,50 @@ TEST_F(BoardClassificationTest, UnseenSamplesReadAsTilesThatNeverPairAndBlockPat
   EXPECT_EQ(BoardCellAt(5, 1).kind, UnseenTileKind(5));
 }
 
-TEST_F(BoardClassificationTest, OnlyAWholeBoardWithEverySampleSeenGivesTheEmptyCell) {
-  SeenSamples seen = EverySampleSeen();
-  seen.reset(static_cast<std::size_t>(BoardCellCount - 1));
-  LoadAsScreenBitmap(RenderCapture(StartingWith({3, 0, 3})));
-  kindCount = 0;
-  CutBoard(CaptureView::WholeBoard, seen);
-  EXPECT_TRUE(emptyCellImage.empty());
-  EXPECT_EQ(BoardCellAtIndex(BoardCellCount).kind, UnseenTileKind(BoardCellCount));
+// The empty cell's picture comes from the first seen sample that packs small, in any capture of
+// a shown window; never from an unseen sample, nor from a window that shows no board.
+TEST_F(BoardClassificationTest, TheEmptyCellComesFromTheFirstSeenSmallSample) {
+  struct Case {
+    const char* name;
+    CaptureView view;
+    BoardPictures pictures;
+    std::vector<int> unseen;  // linear indexes
+    std::optional<int> emptyCellPicture;
+  };
+  // Every cell a textured tile, but for the flat ones named.
+  const auto tilesWith = [](std::vector<int> first) { return StartingWith(std::move(first), 9); };
+  const Case cases[] = {
+      {"whole board", CaptureView::WholeBoard, tilesWith({3, 0, 3}), {}, EmptyPicture},
+      {"partial, the first small sample seen", CaptureView::PartialBoard, tilesWith({3, 0, 3}), {209}, EmptyPicture},
+      {"partial, an unseen small sample first", CaptureView::PartialBoard,
+       tilesWith({3, OtherFlatPicture, 3, 0}), {2}, EmptyPicture},
+      {"partial, only unseen samples small", CaptureView::PartialBoard,
+       tilesWith({3, OtherFlatPicture, 3, 0}), {2, 4}, std::nullopt},
+      {"a minimised or hidden window", CaptureView::NoBoard, tilesWith({3, 0, 3}), {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emptyCellImage.clear();
+    SeenSamples seen = EverySampleSeen();
+    for (int index : c.unseen) seen.reset(static_cast<std::size_t>(index - 1));
+    LoadAsScreenBitmap(RenderCapture(c.pictures));
+    kindCount = 0;
+    CutBoard(c.view, seen);
+    if (c.emptyCellPicture)
+      EXPECT_EQ(emptyCellImage, TileBytes(*c.emptyCellPicture));
+    else
+      EXPECT_TRUE(emptyCellImage.empty());
+    if (c.view == CaptureView::NoBoard) continue;
+    for (int index = 1; index <= BoardCellCount; ++index) {
+      const std::size_t at = static_cast<std::size_t>(index - 1);
+      const int kind = BoardCellAtIndex(index).kind;
+      if (!seen[at])
+        EXPECT_EQ(kind, UnseenTileKind(index)) << index;
+      else if (c.pictures[at] == EmptyPicture)
+        // Read as empty in the very capture that gave the picture; a tile while it is unknown.
+        EXPECT_EQ(kind == 0, c.emptyCellPicture.has_value()) << index;
+    }
+  }
 }
 
 // The pass over the board shares packings and lookups between tiles; taking every tile on its

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assistant/capture_conditions.h"
 #include "assistant/empty_cell_rule.h"
 #include "cell_names.h"
 
@@ -49,6 +50,14 @@ CaptureConditions WithState(CaptureConditions conditions, bool isWindow, bool vi
   conditions.isWindow = isWindow;
   conditions.windowVisible = visible;
   conditions.windowMinimised = minimised;
+  return conditions;
+}
+
+// A reading on a composing desktop, as gathered: the monitors and covers are not looked up.
+CaptureConditions ComposedReading(CaptureConditions conditions) {
+  conditions.desktopComposed = true;
+  conditions.monitors.clear();
+  conditions.covers.clear();
   return conditions;
 }
 
@@ -166,6 +175,58 @@ TEST(EmptyCellRule, WhichSamplesACaptureShows) {
        WithState(ShownGame(GameLeft, GameTop, 0, 0), false, false, false), EverySampleSeen()},
   };
   for (const Case& c : cases) EXPECT_EQ(UnseenCells(SamplesSeen(c.conditions)), UnseenCells(c.seen)) << c.name;
+}
+
+// The window system is read before and after the capture; what either reading saw may have
+// been on the screen while the capture was taken.
+TEST(EmptyCellRule, WhatTheReadingsBeforeAndAfterTheCaptureShow) {
+  // Sample (3, 2) spans x 516..541 and y 240..269 of the screen.
+  const CaptureConditions covered = WithCovers(ShownGame(), {{520, 245, 530, 260}});
+  const CaptureConditions gone = WithState(CaptureConditions{}, false, false, false);
+  struct Case {
+    const char* name;
+    CaptureConditions before;
+    CaptureConditions after;
+    CaptureView view;
+    SeenSamples seen;  // for a view with tiles
+  };
+  const Case cases[] = {
+      {"the same both times", ShownGame(), ShownGame(), CaptureView::WholeBoard, EverySampleSeen()},
+      {"a cover seen only before", covered, ShownGame(), CaptureView::PartialBoard, AllBut({{3, 3, 2, 2}})},
+      {"a cover seen only after", ShownGame(), covered, CaptureView::PartialBoard, AllBut({{3, 3, 2, 2}})},
+      {"different covers before and after", covered, WithCovers(ShownGame(), {{0, 0, 460, 1024}}),
+       CaptureView::PartialBoard, AllBut({{3, 3, 2, 2}, {1, 1, 1, 11}})},
+      {"composition on before only", ComposedReading(covered), covered, CaptureView::PartialBoard,
+       AllBut({{3, 3, 2, 2}})},
+      {"composition on after only", covered, ComposedReading(covered), CaptureView::PartialBoard,
+       AllBut({{3, 3, 2, 2}})},
+      {"composition on after only, the game partly off the screen", ShownGame(739, GameTop),
+       ComposedReading(ShownGame(739, GameTop)), CaptureView::PartialBoard, AllBut({{18, 19, 1, 11}})},
+      {"composed both times", ComposedReading(covered), ComposedReading(covered), CaptureView::WholeBoard,
+       EverySampleSeen()},
+      // A monitor gone or added meanwhile: a sample on the monitors of either reading counts.
+      {"a second monitor seen only before", WithMonitors(ShownGame(1700, GameTop), {Monitor, {1280, 0, 2560, 1024}}),
+       ShownGame(1700, GameTop), CaptureView::WholeBoard, EverySampleSeen()},
+      {"hidden at one reading", WithState(ShownGame(), true, false, false), ShownGame(), CaptureView::NoBoard, {}},
+      {"minimised at one reading", ShownGame(), WithState(ShownGame(), true, true, true), CaptureView::NoBoard, {}},
+      {"the window gone after", ShownGame(), gone, CaptureView::NoBoard, {}},
+      {"the window gone before", gone, ShownGame(), CaptureView::NoBoard, {}},
+      {"the window gone after, composed before", ComposedReading(ShownGame()), gone, CaptureView::NoBoard, {}},
+      {"no window either time: the empty capture reads as it stands", gone, gone, CaptureView::PartialBoard,
+       EverySampleSeen()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureConditions conditions = ConditionsAcrossCapture(c.before, c.after);
+    // The capture's size is set from the capture itself, after both readings.
+    if (conditions.isWindow) {
+      conditions.width = c.after.width;
+      conditions.height = c.after.height;
+    }
+    const SeenSamples seen = SamplesSeen(conditions);
+    EXPECT_EQ(ViewOfCapture(conditions, seen), c.view);
+    if (c.view != CaptureView::NoBoard) EXPECT_EQ(UnseenCells(seen), UnseenCells(c.seen));
+  }
 }
 
 TEST(EmptyCellRule, OnlyASmallPackingThatWorkedMarksTheEmptyCell) {

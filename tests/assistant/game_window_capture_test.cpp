@@ -30,18 +30,29 @@ bool CloseColour(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
-// The kinds a reading gives the pictures: numbered by first appearance, the empty cell 0.
-std::vector<int> KindsByFirstAppearance(const BoardPictures& pictures) {
+// The kinds a reading gives the pictures: numbered by first appearance among the seen cells,
+// the empty cell 0, an unseen cell a kind of its own.
+std::vector<int> KindsByFirstAppearance(const BoardPictures& pictures, const SeenSamples& seen = EverySampleSeen()) {
   std::map<int, int> kindOfPicture;
   std::vector<int> kinds;
-  for (int picture : pictures) {
-    if (picture == EmptyPicture) {
+  for (int index = 1; index <= BoardCellCount; ++index) {
+    const int picture = pictures[static_cast<std::size_t>(index - 1)];
+    if (!seen[static_cast<std::size_t>(index - 1)])
+      kinds.push_back(UnseenTileKind(index));
+    else if (picture == EmptyPicture)
       kinds.push_back(0);
-      continue;
-    }
-    kinds.push_back(kindOfPicture.emplace(picture, static_cast<int>(kindOfPicture.size()) + 1).first->second);
+    else
+      kinds.push_back(kindOfPicture.emplace(picture, static_cast<int>(kindOfPicture.size()) + 1).first->second);
   }
   return kinds;
+}
+
+// Every sample seen but those of columns firstCol..lastCol in rows firstRow..lastRow.
+SeenSamples SeenOutside(int firstCol, int lastCol, int firstRow, int lastRow) {
+  SeenSamples seen = EverySampleSeen();
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int col = firstCol; col <= lastCol; ++col) seen.reset(static_cast<std::size_t>(LinearIndex(col, row) - 1));
+  return seen;
 }
 
 std::vector<int> BoardKinds() {
@@ -154,23 +165,23 @@ TEST_F(GameWindowCaptureTest, HomeSearchFindsTheGameWindowAndReadsItsBoard) {
   EXPECT_FALSE(emptyCellImage.empty());
 }
 
-TEST_F(GameWindowCaptureTest, OnlyACaptureThatCanShowTheBoardGivesTheEmptyCell) {
-  enum Reading { WholeBoard, BoardWithoutEmptyCell, NoTiles };
+TEST_F(GameWindowCaptureTest, EveryShownCaptureGivesTheEmptyCellFromItsSeenSamples) {
   struct Case {
     const char* name;
     int width;
     int height;
     int show;
-    Reading reading;
+    bool tilesShown;
+    SeenSamples seen;
   };
   // The last samples end at x 597 and y 564.
   const Case cases[] = {
-      {"whole", CaptureWidth, CaptureHeight, SW_SHOWNOACTIVATE, WholeBoard},
-      {"just whole", 598, 565, SW_SHOWNOACTIVATE, WholeBoard},
-      {"minimised", CaptureWidth, CaptureHeight, SW_SHOWMINNOACTIVE, NoTiles},
-      {"hidden", CaptureWidth, CaptureHeight, SW_HIDE, NoTiles},
-      {"too narrow", 597, CaptureHeight, SW_SHOWNOACTIVATE, BoardWithoutEmptyCell},
-      {"too low", CaptureWidth, 564, SW_SHOWNOACTIVATE, BoardWithoutEmptyCell},
+      {"whole", CaptureWidth, CaptureHeight, SW_SHOWNOACTIVATE, true, EverySampleSeen()},
+      {"just whole", 598, 565, SW_SHOWNOACTIVATE, true, EverySampleSeen()},
+      {"too narrow", 597, CaptureHeight, SW_SHOWNOACTIVATE, true, SeenOutside(BoardColumns, BoardColumns, 1, BoardRows)},
+      {"too low", CaptureWidth, 564, SW_SHOWNOACTIVATE, true, SeenOutside(1, BoardColumns, BoardRows, BoardRows)},
+      {"minimised", CaptureWidth, CaptureHeight, SW_SHOWMINNOACTIVE, false, {}},
+      {"hidden", CaptureWidth, CaptureHeight, SW_HIDE, false, {}},
   };
   const BoardPictures pictures = RandomBoardPictures(13, 60, 30);
   for (const Case& c : cases) {
@@ -181,21 +192,13 @@ TEST_F(GameWindowCaptureTest, OnlyACaptureThatCanShowTheBoardGivesTheEmptyCell) 
     ShowAndSettle(window, c.show);
     gameWindow = window.get();
     CaptureGameBoard();
-    const std::vector<int> kinds = BoardKinds();
-    switch (c.reading) {
-      case WholeBoard:
-        EXPECT_FALSE(emptyCellImage.empty());
-        EXPECT_EQ(kinds, KindsByFirstAppearance(pictures));
-        break;
-      case BoardWithoutEmptyCell:
-        // Every cell is a tile: the flat empty cells too, as a kind of their own.
-        EXPECT_TRUE(emptyCellImage.empty());
-        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0), 0);
-        break;
-      case NoTiles:
-        EXPECT_TRUE(emptyCellImage.empty());
-        EXPECT_EQ(kinds, std::vector<int>(BoardCellCount, 0));
-        break;
+    if (c.tilesShown) {
+      // The seen empty cells read empty in this very capture; the cut-off samples never pair.
+      EXPECT_FALSE(emptyCellImage.empty());
+      EXPECT_EQ(BoardKinds(), KindsByFirstAppearance(pictures, c.seen));
+    } else {
+      EXPECT_TRUE(emptyCellImage.empty());
+      EXPECT_EQ(BoardKinds(), std::vector<int>(BoardCellCount, 0));
     }
   }
 }
@@ -267,11 +270,15 @@ BitmapObject FlatPicture(int width, int height, std::uint32_t colour) {
 
 TEST_F(GameWindowCaptureTest, AWindowAboveTheGameHidesTheSamplesItCovers) {
   if (DesktopComposes()) GTEST_SKIP() << "a composing desktop captures the game under its covers";
-  const BoardPictures pictures = RandomBoardPictures(16, 90, 30);
+  // The first sample packs small whatever the capture shows of it: the cover's flat picture
+  // (Windows without composition), or the game's own, flat there too (Wine, which captures a
+  // window of the same process from its own pixels). A reading that took a covered sample for
+  // the board would learn it as the empty cell.
+  BoardPictures pictures = RandomBoardPictures(16, 90, 30);
+  pictures[LinearIndex(1, 1) - 1] = OtherFlatPicture;
   const PictureWindow game(GameTitle(), RenderCapture(pictures));
-  // Flat, so a reading that took it for the board would learn it as the empty cell. It covers
-  // x 0..199 and y 0..249 of the game: columns 1 to 6 (column 7 starts at x 200) of rows 1
-  // and 2 (row 3 starts at y 255).
+  // It covers x 0..199 and y 0..249 of the game: columns 1 to 6 (column 7 starts at x 200) of
+  // rows 1 and 2 (row 3 starts at y 255).
   PictureWindow cover("cover " + std::to_string(GetCurrentProcessId()), FlatPicture(200, 250, OtherFlatColour));
   // Not topmost, so below the game: it hides nothing of it.
   const UniqueWindow below(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, PictureWindowLeft + 300,
@@ -281,7 +288,9 @@ TEST_F(GameWindowCaptureTest, AWindowAboveTheGameHidesTheSamplesItCovers) {
   FindAndReadGameBoard();
   ASSERT_EQ(gameWindow, game.get());
   EXPECT_EQ(UnseenCells(), CellsOf(1, 6, 1, 2));
-  EXPECT_TRUE(emptyCellImage.empty());
+  // The covered samples come first and pack small, but the empty cell is learnt from a seen
+  // one: the seen empty cells read empty at once.
+  EXPECT_EQ(BoardKinds(), KindsByFirstAppearance(pictures, SeenOutside(1, 6, 1, 2)));
 
   cover.Close();
   PumpMessages();
@@ -292,7 +301,12 @@ TEST_F(GameWindowCaptureTest, AWindowAboveTheGameHidesTheSamplesItCovers) {
 
 TEST_F(GameWindowCaptureTest, SamplesBeyondTheScreensEdgeAreNotSeen) {
   if (DesktopComposes()) GTEST_SKIP() << "a composing desktop captures the game beyond the screen's edge";
-  const BoardPictures pictures = RandomBoardPictures(17, 90, 30);
+  // The first sample that packs small lies beyond the edge, whatever the capture shows there:
+  // black (Windows without composition) or the game's own flat picture (Wine, which captures a
+  // window of the same process from its own pixels). Tiles come before it in row 1.
+  BoardPictures pictures = RandomBoardPictures(17, 90, 30);
+  for (int col = 1; col < 18; ++col) pictures[LinearIndex(col, 1) - 1] = 100 + col;
+  pictures[LinearIndex(18, 1) - 1] = OtherFlatPicture;
   const PictureWindow game(GameTitle(), RenderCapture(pictures));
   // Column c ends 40 + 31 (c - 1) pixels right of the window's left edge: 17 columns fit in
   // the 560 pixels left on the screen.
@@ -304,7 +318,8 @@ TEST_F(GameWindowCaptureTest, SamplesBeyondTheScreensEdgeAreNotSeen) {
   FindAndReadGameBoard();
   ASSERT_EQ(gameWindow, game.get());
   EXPECT_EQ(UnseenCells(), CellsOf(18, 19, 1, 11));
-  EXPECT_TRUE(emptyCellImage.empty());
+  // Black beyond the edge packs small too; the empty cell comes from a seen sample.
+  EXPECT_EQ(BoardKinds(), KindsByFirstAppearance(pictures, SeenOutside(18, 19, 1, 11)));
 }
 
 // A framed window, so that the client origin is not the window's.

@@ -53,14 +53,15 @@ std::vector<ShellCall> OpenRecording(const Text& address) {
 
 bool IsSingleThreaded(APTTYPE apartment) { return apartment == APTTYPE_STA || apartment == APTTYPE_MAINSTA; }
 
-TEST(OpenWebPage, TheAddressReachesTheShellOnceAsASynchronousOpen) {
+TEST(OpenWebPage, TheAddressReachesTheShellOnceAsASynchronousOpenWithoutDialogs) {
   OnFreshThread([] {
     // A GBK address, converted with code page 936.
     const std::vector<ShellCall> calls = OpenRecording(GbkFromUtf8("https://www.example.com/页"));
     ASSERT_EQ(calls.size(), 1u);
     const ShellCall& call = calls[0];
     EXPECT_EQ(call.size, sizeof(SHELLEXECUTEINFOW));
-    EXPECT_EQ(call.mask, static_cast<ULONG>(SEE_MASK_NOASYNC));
+    // Synchronous, and without the shell's own dialogs, which would hold the program's end.
+    EXPECT_EQ(call.mask, static_cast<ULONG>(SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI));
     EXPECT_EQ(call.owner, nullptr);
     EXPECT_EQ(call.verb, L"open");
     EXPECT_EQ(call.file, L"https://www.example.com/\u9875");
