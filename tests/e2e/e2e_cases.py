@@ -76,10 +76,20 @@ def first_pair_that_differs(removed, predicted_pairs):
     return None
 
 
-def check_as_predicted(start, end, accepted_duplicates=False):
+def predict(rows, unseen=frozenset()):
+    """The pairs and the rows the rule gives a board of which Tilmarq cannot see the cells
+    `unseen` ((col, row) pairs): it reads each of them, empty or not, as a tile that pairs with
+    nothing and blocks every path. They are left as they were."""
+    blocked = [[-(row * rule.COLUMNS + col) if (col, row) in unseen else kind for col, kind in enumerate(cells, 1)]
+               for row, cells in enumerate(rows, 1)]
+    pairs, left = rule.predict(blocked)
+    return pairs, [[rows[r][c] if kind < 0 else kind for c, kind in enumerate(cells)] for r, cells in enumerate(left)]
+
+
+def check_as_predicted(start, end, accepted_duplicates=False, unseen=frozenset()):
     """From `start` (the game's first state, or one later in the game) the game went where the
     rule says, and took every pair Tilmarq clicked on the way. A failure says all that differs."""
-    predicted_pairs, predicted_rows = rule.predict(start.board)
+    predicted_pairs, predicted_rows = predict(start.board, unseen)
     differences = []
     cells = cells_that_differ(end.board, predicted_rows)
     if cells:
@@ -113,13 +123,15 @@ def print_figures(what, start, end):
     print("%s: %s, %d tiles left" % (what, ", ".join("%s %d" % count for count in counts), end.tiles_left), flush=True)
 
 
-def run_to_the_end(tilmarq, game, start):
+def run_to_the_end(tilmarq, game, start, unseen=frozenset(), game_covered=False):
     """The game's state once Tilmarq's run is over and every click it posted has been played:
-    the predicted end reached, Tilmarq through everything queued before, then the game too."""
-    predicted_pairs, _ = rule.predict(start.board)
-    game.wait_until_settled(changed_from=start, until=reached(start, predicted_pairs))
+    the predicted end reached, Tilmarq through everything queued before, then the game too. A
+    user's click tells that of a game in view; one of a game under another window would reach
+    that window, so a marker posted to the game tells instead."""
+    predicted_pairs, _ = predict(start.board, unseen)
+    game.wait_until_settled(changed_from=start if predicted_pairs else None, until=reached(start, predicted_pairs))
     tilmarq.round_trip()
-    return game.after_posted_clicks()
+    return game.after_posted_marker() if game_covered else game.after_posted_clicks()
 
 
 def clear_with_home(session, tilmarq, name, pairs=30):
@@ -327,12 +339,17 @@ def case_notice_keys_after_owner_click(session):
 # The sample Tilmarq reads of cell (1, 1): its left, top, width and height in the game window;
 # the other cells' samples follow at the game's cell pitch.
 SAMPLE_LEFT, SAMPLE_TOP, SAMPLE_WIDTH, SAMPLE_HEIGHT = 14, 185, 26, 30
-# A full deal has one empty cell: until the empty cell's picture is known no two seen cells
-# share a flat picture, so a Home that cannot see every tile clicks no empty cell either.
+# A full deal has one empty cell; this one's lies in view wherever the cases below put the game.
 FULL_DEAL_SEED = 4
 # This deal's one empty cell lies under the help notice: a reading that took the empty cell's
 # picture from the notice misreads every later board.
 NOTICE_DEAL_SEED = 15
+# Where the game stands under the corner of Tilmarq's main window, which stands at (20, 20).
+GAME_UNDER_MAIN_WINDOW_AT = (100, 60)
+# Where the game stands under the help notice, its empty cells in view beside the notice.
+GAME_UNDER_HELP_NOTICE_AT = (440, 60)
+# A point of the main window's caption, between its title and its buttons.
+MAIN_WINDOW_CAPTION_POINT = (200, 10)
 
 
 def sample_on_screen(window, col, row):
@@ -356,52 +373,95 @@ def screen_rect():
     return 0, 0, width, height
 
 
-def removed_cells(state, since=None):
-    pairs = state.removed[len(since.removed):] if since else state.removed
-    return [cell for pair in pairs for cell in pair]
+def window_rect(window):
+    return window.left, window.top, window.left + window.width, window.top + window.height
 
 
-def settled_and_played(tilmarq, game):
-    """The state once a Home press's run is over and the game has played every click of it."""
-    game.wait_until_settled()
-    tilmarq.round_trip()
-    return game.after_posted_clicks()
+def unseen_cells(game_window, covers=()):
+    """The cells whose sample a capture of the game window cannot show: those beyond the
+    window's edge or the screen's, and those under one of `covers`, the screen rectangles of
+    windows above the game."""
+    screen = screen_rect()
+    window = window_rect(game_window)
+    return frozenset(
+        (col, row) for row in range(1, rule.ROWS + 1) for col in range(1, rule.COLUMNS + 1)
+        if not inside(sample_on_screen(game_window, col, row), window)
+        or not inside(sample_on_screen(game_window, col, row), screen)
+        or any(overlaps(sample_on_screen(game_window, col, row), cover) for cover in covers))
 
 
-def check_clean_partial_run(start, end, cell_seen):
-    """What a Home that could not see every tile did: no click that failed to make a pair, none
-    on an empty cell, and only pairs of cells it could see."""
-    check(end.clicks_rejected == start.clicks_rejected,
-          "%d clicks did not make a pair" % (end.clicks_rejected - start.clicks_rejected))
-    check(end.clicks_on_empty == start.clicks_on_empty,
-          "%d clicks hit empty cells" % (end.clicks_on_empty - start.clicks_on_empty))
-    unseen = [cell for cell in removed_cells(end, start) if not cell_seen(*cell)]
-    check(not unseen, "pairs removed at cells the capture could not show: %s" % unseen)
+def home_on_partly_seen_game(tilmarq, game, what, unseen, game_covered=False):
+    """Home on a game of which Tilmarq cannot see the cells `unseen`: the pairs the rule gives
+    the board with those cells as tiles that pair with nothing, no click on an empty cell and
+    none that fails to make a pair."""
+    start = game.state()
+    e2e.press_home(tilmarq.main_window)
+    end = run_to_the_end(tilmarq, game, start, unseen, game_covered)
+    print_figures("Home on %s, %d cells unseen" % (what, len(unseen)), start, end)
+    check_as_predicted(start, end, unseen=unseen)
+    return end
 
 
-def case_home_under_help_notice(session):
-    """Home while Tilmarq's help notice covers part of the board, then Home with it closed."""
-    tilmarq = session.start_tilmarq()
-    game = session.start_game("game", "--seed", NOTICE_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS)
+def home_under_then_beside_help_notice(session, tilmarq, game):
+    """Home while Tilmarq's help notice covers part of the board, then Home with it closed;
+    each as the rule predicts, the first with the covered cells unseen."""
     start = game.state()
     notice = tilmarq.open_help_notice()
-    notice_rect = (notice.left, notice.top, notice.left + notice.width, notice.top + notice.height)
-    covered = [(c, r) for r in range(1, rule.ROWS + 1) for c in range(1, rule.COLUMNS + 1)
-               if overlaps(sample_on_screen(game.window, c, r), notice_rect)]
-    check(covered, "the help notice at %s covers no tile; the case needs it over the board" % (notice_rect,))
+    covered = unseen_cells(game.window, [window_rect(notice)])
+    check(covered, "the help notice at %s covers no tile; the case needs it over the board" % (window_rect(notice),))
     session.shot("under-notice")
+    predicted_pairs, _ = predict(start.board, covered)
+    check(predicted_pairs, "the board under the notice gives no pair; the case needs one")
     e2e.press_home(notice)
-    game.wait_until_settled()
+    game.wait_until_settled(changed_from=start, until=reached(start, predicted_pairs))
     tilmarq.close_notice(notice)
     tilmarq.round_trip()
     first = game.after_posted_clicks()
-    print_figures("Home under the notice", start, first)
-    check_clean_partial_run(start, first, lambda c, r: (c, r) not in covered)
-    check(first.pairs_removed > 0, "Home under the notice removed no pair; the case needs one that does")
+    print_figures("Home under the notice, %d cells unseen" % len(covered), start, first)
+    check_as_predicted(start, first, unseen=covered)
     e2e.press_home(tilmarq.main_window)
     end = run_to_the_end(tilmarq, game, first)
     print_figures("Home with the notice closed", first, end)
     check_as_predicted(first, end)
+    return end
+
+
+def case_home_under_help_notice(session):
+    """The deal's one empty cell lies under the notice, so the first Home cannot learn it."""
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--seed", NOTICE_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS)
+    home_under_then_beside_help_notice(session, tilmarq, game)
+
+
+def case_first_home_under_help_notice(session):
+    """The first Home of a run, with empty cells in view beside the notice: it learns the empty
+    cell from one of those, so it clicks none."""
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("game", "--board", write_board(session, "game", clearable_board(60)),
+                              "--pos", *GAME_UNDER_HELP_NOTICE_AT)
+    end = home_under_then_beside_help_notice(session, tilmarq, game)
+    check(end.tiles_left == 0, "%d tiles left" % end.tiles_left)
+
+
+def case_game_under_main_window(session):
+    """Home with Tilmarq's main window over a corner of the game, then Home on a fresh game in
+    view."""
+    tilmarq = session.start_tilmarq()
+    game = session.start_game("under", "--board", write_board(session, "under", clearable_board(60)),
+                              "--pos", *GAME_UNDER_MAIN_WINDOW_AT)
+    covered = unseen_cells(game.window, [window_rect(tilmarq.main_window)])
+    check(covered, "the main window covers no tile; the case needs it over the board")
+    # Raised as a user raises it, by a click on its caption; the game's table point under it
+    # then shows Tilmarq.
+    main = tilmarq.main_window
+    e2e.click_at(main.left + MAIN_WINDOW_CAPTION_POINT[0], main.top + MAIN_WINDOW_CAPTION_POINT[1])
+    table_point = (game.window.left + e2e.GAME_TABLE_POINT[0], game.window.top + e2e.GAME_TABLE_POINT[1])
+    e2e.wait_for(lambda: e2e.pixel_on_screen(*table_point) != e2e.GAME_TABLE_COLOUR, 10,
+                 "Tilmarq's main window over the game's corner")
+    session.shot("under-main-window")
+    home_on_partly_seen_game(tilmarq, game, "the game under the main window", covered, game_covered=True)
+    game.end()
+    clear_with_home(session, tilmarq, "in-view")
 
 
 def case_game_partly_off_screen(session):
@@ -412,11 +472,7 @@ def case_game_partly_off_screen(session):
     column_18_left = SAMPLE_LEFT + e2e.GAME_CELL_PITCH[0] * (18 - 1)
     for name, place in (("right-edge", (screen[2] - column_18_left, 20)), ("corner", (900, 600))):
         game = session.start_game(name, "--seed", FULL_DEAL_SEED, "--pairs", FULL_BOARD_PAIRS, "--pos", *place)
-        start = game.state()
-        e2e.press_home(tilmarq.main_window)
-        end = settled_and_played(tilmarq, game)
-        print_figures("Home on the game at %s" % (place,), start, end)
-        check_clean_partial_run(start, end, lambda c, r: inside(sample_on_screen(game.window, c, r), screen))
+        home_on_partly_seen_game(tilmarq, game, "the game at %s" % (place,), unseen_cells(game.window))
         game.end()
     clear_with_home(session, tilmarq, "on-screen")
 
@@ -432,13 +488,17 @@ def start_game_off_screen(session, name, *args):
 
 
 def case_game_off_screen(session):
-    """Home on a game wholly off the screen, then on a fresh game on the screen."""
+    """Home on a game wholly off the screen clicks nothing; then a fresh game on the screen."""
     tilmarq = session.start_tilmarq()
     for name, place in (("below-right", (2000, 2000)), ("left", (-900, 20))):
         game = start_game_off_screen(session, name, "--board", write_board(session, name, clearable_board(40)),
                                      "--pos", *place)
+        start = game.state()
         e2e.press_home(tilmarq.main_window)
-        tilmarq.round_trip()  # the press has been handled
+        tilmarq.round_trip()  # the press has been handled, its clicks posted
+        end = game.after_posted_marker()  # and played: no user's click reaches the game there
+        print_figures("Home on the game at %s" % (place,), start, end)
+        check(end.clicks == 0, "Home on the game at %s clicked %d times" % (place, end.clicks))
         game.end()
     clear_with_home(session, tilmarq, "on-screen")
 
@@ -462,12 +522,8 @@ def case_game_window_smaller_than_board(session):
     tilmarq = session.start_tilmarq()
     for name, size in (("narrow", (400, 600)), ("low", (800, 300)), ("small", (200, 150))):
         game = session.start_game(name, "--board", write_board(session, name, clearable_board(40)), "--size", *size)
-        start = game.state()
-        e2e.press_home(tilmarq.main_window)
-        first = settled_and_played(tilmarq, game)
-        print_figures("Home on the game window at %d x %d" % size, start, first)
+        first = home_on_partly_seen_game(tilmarq, game, "the game window at %d x %d" % size, unseen_cells(game.window))
         check(first.clicks_outside_window == 0, "%d clicks on cells outside the window" % first.clicks_outside_window)
-        check(first.clicks_rejected == 0, "%d clicks did not make a pair" % first.clicks_rejected)
         resize_game(session, game, 800, 600)
         e2e.press_home(tilmarq.main_window)
         end = run_to_the_end(tilmarq, game, first)
@@ -485,6 +541,8 @@ CASES = {
     "home_on_minimised_game": case_home_on_minimised_game,
     "notice_keys_after_owner_click": case_notice_keys_after_owner_click,
     "home_under_help_notice": case_home_under_help_notice,
+    "first_home_under_help_notice": case_first_home_under_help_notice,
+    "game_under_main_window": case_game_under_main_window,
     "game_partly_off_screen": case_game_partly_off_screen,
     "game_off_screen": case_game_off_screen,
     "game_window_smaller_than_board": case_game_window_smaller_than_board,
