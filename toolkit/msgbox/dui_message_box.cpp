@@ -75,12 +75,18 @@ void MoveBoxWindow(HWND window, const RectF& box) {
   MoveWindow(window, Truncated(box.x), Truncated(box.y), Truncated(box.width), Truncated(box.height), FALSE);
 }
 
+// With another thread's input attached to ours, GetActiveWindow and GetFocus may name its window.
+InputWindow SeenFromThisThread(HWND window) {
+  return {window, window != nullptr && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()};
+}
+
 // A click on another window of the program activates that window before its press arrives to
 // be dropped, and the keys that follow would go to it and be dropped too: the box takes the
 // activation and the keyboard back, as a modal box keeps them.
 void TakeBackInput(HWND box) {
   if (!IsWindow(box) || !IsWindowVisible(box)) return;
-  const InputTakeBack takeBack = InputToTakeBack(GetActiveWindow(), GetFocus(), box);
+  const InputTakeBack takeBack =
+      InputToTakeBack(SeenFromThisThread(GetActiveWindow()), SeenFromThisThread(GetFocus()), box);
   if (takeBack.activation) SetActiveWindow(box);
   if (takeBack.keyboard && GetFocus() != box) SetFocus(box);
 }

@@ -141,10 +141,12 @@ bool IsDroppedWhileBoxIsUp(const MSG& message, HWND box) {
   return keyboard || mouse;
 }
 
-InputTakeBack InputToTakeBack(HWND active, HWND focus, HWND box) {
+InputTakeBack InputToTakeBack(InputWindow active, InputWindow focus, HWND box) {
   InputTakeBack takeBack;
-  takeBack.activation = active != nullptr && active != box;
+  // Focusing the box activates it too, so another thread's active window keeps the keyboard.
+  if (active.window != nullptr && !active.ofThisThread) return takeBack;
+  takeBack.activation = active.window != nullptr && active.window != box;
   // Activating the box gives it the keyboard as well.
-  takeBack.keyboard = takeBack.activation || (focus != nullptr && focus != box);
+  takeBack.keyboard = takeBack.activation || (focus.window != nullptr && focus.ofThisThread && focus.window != box);
   return takeBack;
 }

@@ -101,10 +101,17 @@ std::optional<ButtonTagFields> ParseButtonTag(const Text& tag);
 // While a box is up, keyboard and mouse input aimed at any other window is dropped.
 bool IsDroppedWhileBoxIsUp(const MSG& message, HWND box);
 
-// What the box takes back from another window of the program, given the program's active and
-// focus windows (nullptr while another program is in front, which keeps them).
+// The active or the focus window as the box's thread sees it (nullptr while another program is
+// in front). A thread of another program that attaches its input to ours shares these with us,
+// so either may be that thread's window.
+struct InputWindow {
+  HWND window = nullptr;
+  bool ofThisThread = false;  // belongs to the box's own thread
+};
+// What the box takes back from another window of its own thread. A window of another thread
+// keeps activation and focus: taking either would pull the activation from it.
 struct InputTakeBack {
   bool activation = false;
   bool keyboard = false;
 };
-InputTakeBack InputToTakeBack(HWND active, HWND focus, HWND box);
+InputTakeBack InputToTakeBack(InputWindow active, InputWindow focus, HWND box);

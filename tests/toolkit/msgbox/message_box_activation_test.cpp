@@ -1,10 +1,12 @@
 // A message box keeps the keyboard while it is up: when another window of the program takes the
 // activation (a click on the owner does, before the box's loop drops the click), the box takes
-// the activation and the keyboard back, so its keys keep working.
+// the activation and the keyboard back, so its keys keep working. A window of another thread
+// whose input is attached to the box's keeps them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/msgbox/attached_thread_window.h"
 #include "tests/toolkit/msgbox/box_driver.h"
 #include "tests/toolkit/msgbox/logging_window.h"
 #include "toolkit/msgbox/dui_message_box_layout.h"
@@ -12,22 +14,35 @@
 
 namespace {
 
-TEST(MessageBoxInputTakeBack, FromAnyOtherWindowOfTheProgramOnly) {
+TEST(MessageBoxInputTakeBack, FromAnyOtherWindowOfItsOwnThreadOnly) {
   const HWND box = reinterpret_cast<HWND>(0x1000);
-  const HWND owner = reinterpret_cast<HWND>(0x2000);
+  const InputWindow inBox{box, true};
+  const InputWindow owner{reinterpret_cast<HWND>(0x2000), true};
+  // A window of another program's thread that attached its input to ours.
+  const InputWindow attached{reinterpret_cast<HWND>(0x3000), false};
+  const InputWindow none{};
   const struct {
     const char* name;
-    HWND active;
-    HWND focus;
+    InputWindow active;
+    InputWindow focus;
     bool activation;
     bool keyboard;
   } cases[] = {
-      {"the box has both", box, box, false, false},
+      {"the box has both", inBox, inBox, false, false},
       {"a click activated the owner", owner, owner, true, true},
-      {"the owner is active, the box kept the focus", owner, box, true, true},
-      {"the box is active, the owner has the focus", box, owner, false, true},
-      {"another program is in front", nullptr, nullptr, false, false},
-      {"the box is active with no focus", box, nullptr, false, false},
+      {"the owner is active, the box kept the focus", owner, inBox, true, true},
+      {"the box is active, the owner has the focus", inBox, owner, false, true},
+      {"another program is in front", none, none, false, false},
+      {"the box is active with no focus", inBox, none, false, false},
+      {"no window is active, the owner has the focus", none, owner, false, true},
+      {"an attached thread's window has both", attached, attached, false, false},
+      {"an attached thread's window is active, the box kept the focus", attached, inBox, false, false},
+      // Focusing the box would activate it, taking the activation from the other thread.
+      {"an attached thread's window is active, the owner has the focus", attached, owner, false, false},
+      {"the box is active, an attached thread's window has the focus", inBox, attached, false, false},
+      {"no window is active, an attached thread's window has the focus", none, attached, false, false},
+      // The activation is ours to take back; the keyboard goes with it.
+      {"the owner is active, an attached thread's window has the focus", owner, attached, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +109,54 @@ TEST_F(MessageBoxActivation, EnterAndEscAnswerAfterAClickOnTheOwner) {
     EXPECT_EQ(owner.Count(WM_LBUTTONDOWN), 0) << "the click on the owner is still dropped";
     EXPECT_EQ(owner.Count(WM_KEYDOWN), 0);
   }
+}
+
+// What the box's thread saw after the attached thread's window took activation and focus.
+struct InputAfterAttachedThreadTookIt {
+  BoxRun run;
+  bool boxWasActive = false;
+  bool attachedThreadTookIt = false;
+  HWND active = nullptr;
+  HWND focus = nullptr;
+};
+
+// The attached thread's window takes activation and focus on its own thread; the box's loop
+// then runs a tick, and the activation messages that came with it, before both are read.
+InputAfterAttachedThreadTookIt LetAttachedThreadTakeInput(const AttachedThreadWindow& other) {
+  InputAfterAttachedThreadTookIt seen;
+  DuiMessageBoxOptions options;
+  int step = 0;
+  seen.run = RunBox(nullptr, "An attached thread's window in front", options, [&](HWND box) {
+    switch (step++) {
+      case 0:
+        seen.boxWasActive = GetActiveWindow() == box;
+        other.ActivateAndFocus();
+        seen.attachedThreadTookIt = GetActiveWindow() == other.get() && GetFocus() == other.get();
+        return false;
+      case 1:
+        return false;
+      default:
+        seen.active = GetActiveWindow();
+        seen.focus = GetFocus();
+        other.Detach();
+        return PostMessageW(box, WM_CLOSE, 0, 0) != 0;
+    }
+  });
+  return seen;
+}
+
+// Wine, like Windows, shares the active and focus windows between attached threads, so the box's
+// thread sees the other thread's window as its own active one.
+TEST_F(MessageBoxActivation, LeavesActivationAndFocusWithAnAttachedThreadsWindow) {
+  AttachedThreadWindow other;
+  ASSERT_NE(other.get(), nullptr);
+  ASSERT_TRUE(other.attached()) << "the other thread could not attach its input to ours";
+  const InputAfterAttachedThreadTookIt seen = LetAttachedThreadTakeInput(other);
+  ASSERT_TRUE(seen.boxWasActive) << "the box must have had the activation first";
+  ASSERT_TRUE(seen.attachedThreadTookIt) << "the attached thread's window must have taken activation and focus";
+  EXPECT_FALSE(seen.run.forcedClosed);
+  EXPECT_EQ(seen.active, other.get()) << "the box took the activation from the attached thread's window";
+  EXPECT_EQ(seen.focus, other.get()) << "the box took the focus from the attached thread's window";
 }
 
 }  // namespace
