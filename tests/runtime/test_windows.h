@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/win_handles.h"
+#include "tests/support/window_class.h"
 
 struct RecordedMessage {
   HWND window;
@@ -28,14 +29,7 @@ inline LRESULT CALLBACK RecordingProcedure(HWND window, UINT message, WPARAM wPa
 }
 
 inline UniqueWindow CreateRecordingWindow(HWND parent = nullptr) {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = RecordingProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TqTestRecordingWindow";
-    return RegisterClassExW(&windowClass) != 0;
-  }();
+  static const bool registered = RegisterTestWindowClass(L"TqTestRecordingWindow", RecordingProcedure);
   (void)registered;
   const DWORD style = parent ? WS_CHILD : WS_POPUP;
   return UniqueWindow(CreateWindowExW(0, L"TqTestRecordingWindow", L"", style, 0, 0, 100, 100, parent, nullptr,

@@ -1,5 +1,6 @@
 #include "test_host.h"
 
+#include "tests/support/window_class.h"
 #include "toolkit/core/dui_window.h"
 
 namespace {
@@ -10,12 +11,7 @@ constexpr UINT FirstToolkitMessage = 10240;
 }  // namespace
 
 TestHost::TestHost() : host_(std::make_unique<DuiHost>()) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = TestHostClass;
-  RegisterClassExW(&windowClass);
+  RegisterTestWindowClass(TestHostClass, WindowProc);
   window_ = CreateWindowExW(0, TestHostClass, L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   host_->window = window_;

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "tests/support/window_class.h"
 using namespace Gdiplus::DllExports;
 
 namespace {
 
 constexpr wchar_t TestWindowClass[] = L"TqHostTestWindow";
 
-void RegisterTestClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = TestWindow::ClassProcedure();
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = TestWindowClass;
-  registered = RegisterClassExW(&windowClass) != 0;
-}
+void RegisterTestClass() { RegisterTestWindowClass(TestWindowClass, TestWindow::ClassProcedure(), CS_DBLCLKS); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "tests/support/window_class.h"
 class AttachedThreadWindow {
  public:
   AttachedThreadWindow() : attachedTo_(GetCurrentThreadId()) {
@@ -36,14 +37,7 @@ class AttachedThreadWindow {
   static constexpr UINT DetachMessage = WM_APP + 2;
 
   void Run(std::promise<HWND>& created) {
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = Procedure;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.lpszClassName = ClassName;
-      return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterTestWindowClass(ClassName, Procedure);
     const HWND window = registered ? CreateWindowExW(0, ClassName, L"", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100,
                                                      nullptr, nullptr, GetModuleHandleW(nullptr), this)
                                    : nullptr;

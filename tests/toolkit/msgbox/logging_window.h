@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/window_class.h"
 class LoggingWindow {
  public:
   explicit LoggingWindow(RECT place = RECT{0, 0, 100, 100}) {
-    static const bool registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = Procedure;
-      windowClass.hInstance = GetModuleHandleW(nullptr);
-      windowClass.lpszClassName = ClassName;
-      return RegisterClassExW(&windowClass) != 0;
-    }();
+    static const bool registered = RegisterTestWindowClass(ClassName, Procedure);
     if (registered) {
       window_ = CreateWindowExW(0, ClassName, L"", WS_POPUP, place.left, place.top, place.right - place.left,
                                 place.bottom - place.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
