@@ -66,7 +66,7 @@ CaptureConditions GatherCaptureConditions(HWND window) {
 CaptureConditions ConditionsAcrossCapture(const CaptureConditions& before, CaptureConditions after) {
   if (before.isWindow != after.isWindow) {
     // Gone at one reading (or a new window under the old handle): whatever the capture caught
-    // is not the game's board.
+    // is not the game's board, so it reads as a window not shown, which gives no board.
     CaptureConditions gone;
     gone.isWindow = true;
     return gone;

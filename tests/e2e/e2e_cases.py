@@ -339,7 +339,7 @@ def case_notice_keys_after_owner_click(session):
 # The sample Tilmarq reads of cell (1, 1): its left, top, width and height in the game window;
 # the other cells' samples follow at the game's cell pitch.
 SAMPLE_LEFT, SAMPLE_TOP, SAMPLE_WIDTH, SAMPLE_HEIGHT = 14, 185, 26, 30
-# A full deal has one empty cell; this one's lies in view wherever the cases below put the game.
+# A full deal: 104 pairs and one empty cell.
 FULL_DEAL_SEED = 4
 # This deal's one empty cell lies under the help notice: a reading that took the empty cell's
 # picture from the notice misreads every later board.
